@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts the program.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh"
+exec "$root/build/Tolvik"

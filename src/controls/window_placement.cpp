@@ -1,0 +1,24 @@
+#include "controls/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace controls {
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // Before the first show the frame is not known yet: take the client size.
+    const QSize outer = window->frameGeometry().size().expandedTo(window->size());
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    window->move(area.left() + left, area.top() + top);
+}
+
+} // namespace controls

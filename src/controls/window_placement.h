@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace controls {
+
+// Places a top-level window centred on its screen, by its outer frame:
+// left = (screen width - frame width) / 2, top likewise, rounded down, at least 0.
+void centreOnScreen(QWidget *window);
+
+} // namespace controls
