@@ -1,13 +1,16 @@
 #include "controls/fonts.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace controls {
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    const QStringList metricCompatible = {QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), metricCompatible);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), metricCompatible);
 }
 
 } // namespace controls

@@ -1,0 +1,18 @@
+#pragma once
+
+// A timer that carries an integer Tag, as the sweep keeps its state in it.
+
+#include <QTimer>
+
+namespace controls {
+
+class TagTimer : public QTimer
+{
+    Q_OBJECT
+
+public:
+    using QTimer::QTimer;
+    int Tag = 0;
+};
+
+} // namespace controls
