@@ -1,0 +1,300 @@
+#include "chart/chart.h"
+
+#include "chart/curve_painter.h"
+#include "chart/frame.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace chart {
+
+namespace {
+
+constexpr int animationFrames = 8;
+constexpr int animationInterval = 15; // ms between frames
+constexpr int smallestZoom = 3;       // pixels a zoom rectangle must span each way
+
+Range ordered(Range r)
+{
+    if (r.min > r.max)
+        std::swap(r.min, r.max);
+    return r;
+}
+
+} // namespace
+
+Chart::Chart(QWidget *parent)
+    : QWidget(parent), bottomAxis_(new Axis(Qt::Horizontal, this)),
+      leftAxis_(new Axis(Qt::Vertical, this)), chartColor_(palette().color(QPalette::Button)),
+      scratch_(std::make_unique<CurveScratch>())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // render() paints every pixel
+    for (Axis *axis : {bottomAxis_, leftAxis_})
+        connect(axis, &Axis::changed, this, qOverload<>(&QWidget::update));
+    animation_.setInterval(animationInterval);
+    connect(&animation_, &QTimer::timeout, this, &Chart::animationStep);
+}
+
+Chart::~Chart() = default;
+
+template <typename T> void Chart::assign(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    update();
+}
+
+void Chart::setTitle(const QString &title)
+{
+    assign(title_, title);
+}
+
+void Chart::setTitleFont(const QFont &font)
+{
+    if (titleFont_ && *titleFont_ == font)
+        return;
+    titleFont_ = font;
+    update();
+}
+
+void Chart::setTitleColor(const QColor &color)
+{
+    assign(titleColor_, color);
+}
+
+LineSeries *Chart::addSeries(const QColor &seriesColor)
+{
+    auto *series = new LineSeries(this);
+    series->setSeriesColor(seriesColor);
+    connect(series, &LineSeries::changed, this, qOverload<>(&QWidget::update));
+    series_.push_back(series);
+    update();
+    return series;
+}
+
+void Chart::setView3D(bool on)
+{
+    assign(view3D_, on);
+}
+
+void Chart::set3DPercent(int percent)
+{
+    assign(percent3D_, std::clamp(percent, 1, 100));
+}
+
+void Chart::setGradientVisible(bool on)
+{
+    assign(gradientVisible_, on);
+}
+
+void Chart::setGradientStartColor(const QColor &color)
+{
+    assign(gradientStart_, color);
+}
+
+void Chart::setGradientEndColor(const QColor &color)
+{
+    assign(gradientEnd_, color);
+}
+
+void Chart::setGradientDirection(GradientDirection direction)
+{
+    assign(gradientDirection_, direction);
+}
+
+void Chart::setChartColor(const QColor &color)
+{
+    assign(chartColor_, color);
+}
+
+void Chart::setAnimatedZoom(bool on)
+{
+    animatedZoom_ = on;
+}
+
+std::optional<Range> Chart::dataExtent(Qt::Orientation orientation) const
+{
+    std::optional<Range> extent;
+    for (const LineSeries *series : series_) {
+        const Summary &s = series->points().summary();
+        if (s.empty())
+            continue;
+        const Range r =
+            orientation == Qt::Horizontal ? Range{s.first.x, s.last.x} : Range{s.minY, s.maxY};
+        extent = extent ? Range{std::min(extent->min, r.min), std::max(extent->max, r.max)} : r;
+    }
+    return extent;
+}
+
+Range Chart::axisRange(const Axis &axis) const
+{
+    return chart::axisRange(axis.ends(), dataExtent(axis.orientation()));
+}
+
+Chart::Ranges Chart::currentRanges() const
+{
+    return {axisRange(*bottomAxis_), axisRange(*leftAxis_)};
+}
+
+void Chart::zoomTo(Range x, Range y)
+{
+    finishAnimation();
+    if (!preZoom_)
+        preZoom_ = currentRanges();
+    moveTo({ordered(x), ordered(y)});
+}
+
+void Chart::scrollBy(double dx, double dy)
+{
+    finishAnimation();
+    if (dx == 0 && dy == 0)
+        return;
+    if (!preZoom_)
+        preZoom_ = currentRanges();
+    const Ranges now = currentRanges();
+    if (dx != 0)
+        bottomAxis_->setFixedRange(now.x.min + dx, now.x.max + dx);
+    if (dy != 0)
+        leftAxis_->setFixedRange(now.y.min + dy, now.y.max + dy);
+}
+
+void Chart::undoZoom()
+{
+    finishAnimation();
+    if (!preZoom_)
+        return;
+    const Ranges target = *preZoom_;
+    preZoom_.reset();
+    moveTo(target);
+}
+
+void Chart::moveTo(const Ranges &target)
+{
+    animationTo_ = target;
+    if (!animatedZoom_) {
+        bottomAxis_->setFixedRange(target.x.min, target.x.max);
+        leftAxis_->setFixedRange(target.y.min, target.y.max);
+        return;
+    }
+    animationFrom_ = currentRanges();
+    animationFrame_ = 0;
+    animation_.start();
+}
+
+void Chart::animationStep()
+{
+    if (++animationFrame_ >= animationFrames) {
+        finishAnimation();
+        return;
+    }
+    const double t = static_cast<double>(animationFrame_) / animationFrames;
+    const auto mix = [t](Range a, Range b) {
+        return Range{a.min + (b.min - a.min) * t, a.max + (b.max - a.max) * t};
+    };
+    const Range x = mix(animationFrom_.x, animationTo_.x);
+    const Range y = mix(animationFrom_.y, animationTo_.y);
+    bottomAxis_->setFixedRange(x.min, x.max);
+    leftAxis_->setFixedRange(y.min, y.max);
+}
+
+void Chart::finishAnimation()
+{
+    if (!animation_.isActive())
+        return;
+    animation_.stop();
+    bottomAxis_->setFixedRange(animationTo_.x.min, animationTo_.x.max);
+    leftAxis_->setFixedRange(animationTo_.y.min, animationTo_.y.max);
+}
+
+void Chart::renderTo(QImage &image) const
+{
+    if (image.size() != size() || image.format() != QImage::Format_RGB32)
+        image = QImage(size(), QImage::Format_RGB32);
+    // The screen's density, so that fonts given in points come out the same.
+    image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    image.fill(Qt::white);
+    if (image.isNull())
+        return; // a chart of no size
+    QPainter painter(&image);
+    render(painter, image.rect());
+}
+
+QImage Chart::toImage() const
+{
+    QImage image;
+    renderTo(image);
+    return image;
+}
+
+QSize Chart::sizeHint() const
+{
+    return {400, 250};
+}
+
+void Chart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    render(painter, rect());
+    if (zooming_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(dragStart_, dragNow_).normalized());
+    }
+}
+
+void Chart::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !scrolling_) {
+        zooming_ = true;
+        dragStart_ = dragNow_ = event->position().toPoint();
+    } else if (event->button() == Qt::RightButton && !zooming_) {
+        scrolling_ = true;
+        dragNow_ = event->position().toPoint();
+    }
+}
+
+void Chart::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (zooming_) {
+        dragNow_ = pos;
+        update();
+    } else if (scrolling_ && pos != dragNow_) {
+        // The plot follows the mouse: the axes move the other way.
+        const Frame f = layout(rect(), this);
+        const double dx =
+            pos.x() == dragNow_.x() ? 0 : f.x.map.toValue(dragNow_.x()) - f.x.map.toValue(pos.x());
+        const double dy =
+            pos.y() == dragNow_.y() ? 0 : f.y.map.toValue(dragNow_.y()) - f.y.map.toValue(pos.y());
+        dragNow_ = pos;
+        scrollBy(dx, dy);
+    }
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        scrolling_ = false;
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !zooming_)
+        return;
+    zooming_ = false;
+    dragNow_ = event->position().toPoint();
+    update();
+    if (dragNow_.x() < dragStart_.x()) {
+        undoZoom();
+    } else if (dragNow_.x() - dragStart_.x() >= smallestZoom &&
+               dragNow_.y() - dragStart_.y() >= smallestZoom) {
+        const Frame f = layout(rect(), this);
+        zoomTo({f.x.map.toValue(dragStart_.x()), f.x.map.toValue(dragNow_.x())},
+               {f.y.map.toValue(dragNow_.y()), f.y.map.toValue(dragStart_.y())});
+    }
+}
+
+} // namespace chart

@@ -1,0 +1,163 @@
+#pragma once
+
+// The chart widget: a title, a bottom and a left axis, line series owned by
+// the chart, a flat (2D) or shallow three-dimensional (3D) view, a background
+// in the chart colour or a gradient, bevels, a framed back wall and, in 3D,
+// filled side walls.
+//
+// Three layers: the series hold the points (LineSeries, PointStore); the scale
+// turns ranges into label steps and pixel maps (scale.h); render() paints
+// through those maps. render() serves both the screen and renderTo()/toImage(),
+// so a copy is the same drawing as on screen.
+//
+// The axes' ranges are worked out at every drawing from their stored ends and
+// the points (axisRange()). The mouse gives the stock zoom, scroll and undo:
+// drag down and to the right with the left button to zoom into the rectangle
+// (animated), drag to the left with it to undo, drag with the right button to
+// scroll. zoomTo(), scrollBy() and undoZoom() do the same from code.
+
+#include "chart/axis.h"
+#include "chart/line_series.h"
+#include "chart/scale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace chart {
+
+enum class GradientDirection
+{
+    TopBottom, // end colour at the top, start colour at the bottom
+    BottomTop,
+    LeftRight, // end colour at the left
+    RightLeft
+};
+
+struct Frame;
+struct CurveScratch;
+
+class Chart : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit Chart(QWidget *parent = nullptr);
+    ~Chart() override;
+
+    // getters:
+    QString title() const { return title_; }
+    // The widget's font unless a title font has been set.
+    QFont titleFont() const { return titleFont_.value_or(font()); }
+    QColor titleColor() const { return titleColor_; }
+    Axis *bottomAxis() const { return bottomAxis_; }
+    Axis *leftAxis() const { return leftAxis_; }
+    int seriesCount() const { return static_cast<int>(series_.size()); }
+    LineSeries *series(int index) const { return series_.at(static_cast<std::size_t>(index)); }
+    bool view3D() const { return view3D_; }
+    int chart3DPercent() const { return percent3D_; }
+    bool gradientVisible() const { return gradientVisible_; }
+    QColor gradientStartColor() const { return gradientStart_; }
+    QColor gradientEndColor() const { return gradientEnd_; }
+    GradientDirection gradientDirection() const { return gradientDirection_; }
+    QColor chartColor() const { return chartColor_; }
+    bool animatedZoom() const { return animatedZoom_; }
+    // Whether a zoom or scroll is waiting to be undone.
+    bool zoomed() const { return preZoom_.has_value(); }
+    // The range the axis has now by its rules (for an axis of this chart).
+    Range axisRange(const Axis &axis) const;
+
+    // setters (each repaints only when the value changes):
+    void setTitle(const QString &title);
+    void setTitleFont(const QFont &font);
+    void setTitleColor(const QColor &color);
+    // A new series owned by the chart, drawn after (in 3D: behind) the others.
+    LineSeries *addSeries(const QColor &seriesColor = Qt::red);
+    void setView3D(bool on);
+    // Depth of the 3D view in percent (1 to 100; 10 is shallow).
+    void set3DPercent(int percent);
+    void setGradientVisible(bool on);
+    void setGradientStartColor(const QColor &color);
+    void setGradientEndColor(const QColor &color);
+    void setGradientDirection(GradientDirection direction);
+    // The background of the whole chart while the gradient is hidden.
+    void setChartColor(const QColor &color);
+    void setAnimatedZoom(bool on);
+
+    // Zoom and scroll, in axis units; the mouse does the same.
+    // Fixes both ends of both axes at x and y (animated when animatedZoom()).
+    void zoomTo(Range x, Range y);
+    // Moves the axes by dx and dy; an axis moved gets both ends fixed.
+    void scrollBy(double dx, double dy);
+    // Gives each axis back, with both ends fixed, the range it had just before
+    // the first zoom or scroll since the last undo; nothing if there was none.
+    void undoZoom();
+
+    // Drawing: one drawing for the screen and for images.
+    void render(QPainter &painter, const QRect &rect) const;
+    // Makes `image` a white image of the chart's size and draws the chart in it.
+    void renderTo(QImage &image) const;
+    QImage toImage() const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    struct Ranges
+    {
+        Range x;
+        Range y;
+    };
+
+    template <typename T> void assign(T &member, const T &value);
+    Frame layout(const QRect &rect, const QPaintDevice *device) const;
+    std::optional<Range> dataExtent(Qt::Orientation orientation) const;
+    Ranges currentRanges() const;
+    void moveTo(const Ranges &target);
+    void finishAnimation();
+    void animationStep();
+
+    QString title_;
+    std::optional<QFont> titleFont_;
+    QColor titleColor_{Qt::blue};
+    Axis *bottomAxis_ = nullptr;
+    Axis *leftAxis_ = nullptr;
+    std::vector<LineSeries *> series_;
+    bool view3D_ = false;
+    int percent3D_ = 15;
+    bool gradientVisible_ = false;
+    QColor gradientStart_{Qt::white};
+    QColor gradientEnd_{Qt::yellow};
+    GradientDirection gradientDirection_ = GradientDirection::TopBottom;
+    QColor chartColor_;
+    bool animatedZoom_ = true;
+
+    // Zoom, scroll and undo.
+    std::optional<Ranges> preZoom_;
+    QTimer animation_;
+    Ranges animationFrom_;
+    Ranges animationTo_;
+    int animationFrame_ = 0;
+    bool zooming_ = false;
+    bool scrolling_ = false;
+    QPoint dragStart_;
+    QPoint dragNow_;
+
+    std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
+};
+
+} // namespace chart

@@ -1,0 +1,328 @@
+// The chart's drawing: layout() places title, plot box, axes and labels for a
+// rectangle; render() paints background, bevels, title, walls, grid, axes and
+// curves in that order.
+
+#include "chart/chart.h"
+#include "chart/curve_painter.h"
+#include "chart/frame.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr int bevelWidth = 2;      // raised outer and lowered inner bevel, 1 pixel each
+constexpr int margin = 6;          // between the inner bevel and the drawing
+constexpr int gap = 4;             // between title, labels, ticks and axis titles
+constexpr double depthShare = 0.6; // of the 3D percent of the plot's smaller side
+
+const QColor bevelLight{255, 255, 255};
+const QColor bevelShadow{128, 128, 128};
+const QColor wallFrame{0, 0, 0};
+const QColor leftWall{255, 255, 224};
+const QColor bottomWall{240, 240, 240};
+const QColor gridColor{128, 128, 128};
+const QColor axisColor{0, 0, 0};
+const QColor labelColor{0, 0, 0};
+
+int ceilInt(double v)
+{
+    return static_cast<int>(std::ceil(v));
+}
+
+void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint)
+{
+    axis.labels = labelValues(axis.range, axis.step);
+    axis.texts.clear();
+    axis.widestLabel = 0;
+    for (const double value : axis.labels) {
+        QString text = QString::fromStdString(formatLabel(value, axis.step));
+        text.replace(QLatin1Char('.'), decimalPoint);
+        axis.widestLabel = std::max(axis.widestLabel, metrics.horizontalAdvance(text));
+        axis.texts << text;
+    }
+}
+
+// Values of the minor ticks: minorCount between each two labels, and as many
+// before the first and after the last label as fall inside the range.
+std::vector<double> minorTicks(const AxisScale &axis, int minorCount)
+{
+    std::vector<double> ticks;
+    if (minorCount <= 0 || axis.labels.empty())
+        return ticks;
+    const double minor = axis.step / (minorCount + 1);
+    const double from = axis.labels.front() - axis.step;
+    const auto spans = static_cast<int>(axis.labels.size()) + 1;
+    for (int k = 0; k < spans; ++k) {
+        for (int j = 1; j <= minorCount; ++j) {
+            const double v = from + k * axis.step + j * minor;
+            if (v >= axis.range.min && v <= axis.range.max)
+                ticks.push_back(v);
+        }
+    }
+    return ticks;
+}
+
+void paintBackground(QPainter &painter, const QRect &rect, bool gradient, const QColor &start,
+                     const QColor &end, GradientDirection direction, const QColor &chartColor)
+{
+    if (!gradient) {
+        painter.fillRect(rect, chartColor);
+        return;
+    }
+    // The end colour sits where the direction starts.
+    const QRectF r(rect);
+    QLinearGradient g;
+    switch (direction) {
+    case GradientDirection::TopBottom:
+        g = QLinearGradient(r.topLeft(), r.bottomLeft());
+        break;
+    case GradientDirection::BottomTop:
+        g = QLinearGradient(r.bottomLeft(), r.topLeft());
+        break;
+    case GradientDirection::LeftRight:
+        g = QLinearGradient(r.topLeft(), r.topRight());
+        break;
+    case GradientDirection::RightLeft:
+        g = QLinearGradient(r.topRight(), r.topLeft());
+        break;
+    }
+    g.setColorAt(0, end);
+    g.setColorAt(1, start);
+    painter.fillRect(rect, g);
+}
+
+void paintBevel(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+// Text centred on `centre` along its line, kept inside `lo`..`hi` when it fits.
+double placeAlong(double centre, double length, double lo, double hi)
+{
+    const double start = centre - length / 2;
+    if (length >= hi - lo)
+        return lo + (hi - lo - length) / 2;
+    return std::clamp(start, lo, hi - length);
+}
+
+} // namespace
+
+Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
+{
+    Frame f;
+    f.outer = rect;
+    f.font = font();
+    const QFontMetricsF metrics(f.font, device);
+    const QFontMetricsF titleMetrics(titleFont(), device);
+    const QString decimalPoint = QLocale().decimalPoint();
+    f.labelHeight = metrics.height();
+    const int lineHeight = ceilInt(metrics.height());
+    const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
+                                      -(bevelWidth + margin), -(bevelWidth + margin));
+
+    int top = inner.top();
+    if (!title_.isEmpty()) {
+        f.titleRect = QRect(inner.left(), top, inner.width(), ceilInt(titleMetrics.height()));
+        top = f.titleRect.bottom() + 1 + gap;
+    }
+    top += ceilInt(f.labelHeight / 2); // room for half of the top label
+    int bottom = inner.bottom() - bottomAxis_->tickLength() - gap / 2 - lineHeight;
+    if (!bottomAxis_->title().isEmpty())
+        bottom -= gap + lineHeight;
+
+    if (view3D_) {
+        const int side = std::min(inner.width(), bottom - top);
+        f.depth = std::max(1, qRound(percent3D_ / 100.0 * side * depthShare));
+    }
+    top += f.depth;
+    bottom = std::max(bottom, top + 1);
+
+    // The value axis: its labels' height is known, so its step comes first.
+    f.y.range = drawnRange(axisRange(*leftAxis_));
+    f.y.step = labelStep(f.y.range.span(), bottom - top, f.labelHeight * 1.5,
+                         leftAxis_->minimumIncrement());
+    fillLabels(f.y, metrics, decimalPoint);
+    int left = inner.left() + ceilInt(f.y.widestLabel) + gap / 2 + leftAxis_->tickLength();
+    if (!leftAxis_->title().isEmpty())
+        left += lineHeight + gap;
+
+    // The capacitance axis: the labels' width depends on the step and the step
+    // on the width; a wider label only ever makes the step coarser.
+    f.x.range = drawnRange(axisRange(*bottomAxis_));
+    const double labelSpacing = 2 * metrics.averageCharWidth();
+    double labelWidth = metrics.horizontalAdvance(QStringLiteral("000"));
+    int right = inner.right();
+    for (int round = 0; round < 4; ++round) {
+        right = inner.right() - std::max({f.depth, ceilInt(labelWidth / 2), gap});
+        right = std::max(right, left + 1);
+        f.x.step = labelStep(f.x.range.span(), right - left, labelWidth + labelSpacing,
+                             bottomAxis_->minimumIncrement());
+        fillLabels(f.x, metrics, decimalPoint);
+        if (f.x.widestLabel <= labelWidth)
+            break;
+        labelWidth = f.x.widestLabel;
+    }
+
+    f.front = QRect(QPoint(left, top), QPoint(right, bottom));
+    f.x.map = ScaleMap(f.x.range, left, right);
+    f.y.map = ScaleMap(f.y.range, bottom, top);
+    return f;
+}
+
+void Chart::render(QPainter &painter, const QRect &rect) const
+{
+    const Frame f = layout(rect, painter.device());
+    const QRect front = f.front;
+    const QRect back = f.back();
+    const int d = f.depth;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintBackground(painter, rect, gradientVisible_, gradientStart_, gradientEnd_,
+                    gradientDirection_, chartColor_);
+    paintBevel(painter, rect, bevelLight, bevelShadow);
+    paintBevel(painter, rect.adjusted(1, 1, -1, -1), bevelShadow, bevelLight);
+
+    if (!title_.isEmpty()) {
+        painter.setFont(titleFont());
+        painter.setPen(titleColor_);
+        painter.drawText(f.titleRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title_);
+    }
+
+    // Side walls in 3D; the back wall is only framed.
+    if (d > 0) {
+        painter.setPen(wallFrame);
+        painter.setBrush(leftWall);
+        painter.drawPolygon(
+            QPolygon({front.topLeft(), back.topLeft(), back.bottomLeft(), front.bottomLeft()}));
+        painter.setBrush(bottomWall);
+        painter.drawPolygon(QPolygon(
+            {front.bottomLeft(), front.bottomRight(), back.bottomRight(), back.bottomLeft()}));
+    }
+
+    // Grid lines at the labels: on the back wall, and in 3D across the walls.
+    painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+    for (const double v : f.y.labels) {
+        const int y = qRound(f.y.map.toPixel(v));
+        painter.drawLine(back.left(), y - d, back.right(), y - d);
+        if (d > 0)
+            painter.drawLine(front.left(), y, back.left(), y - d);
+    }
+    for (const double v : f.x.labels) {
+        const int x = qRound(f.x.map.toPixel(v));
+        painter.drawLine(x + d, back.top(), x + d, back.bottom());
+        if (d > 0)
+            painter.drawLine(x, front.bottom(), x + d, back.bottom());
+    }
+    painter.setPen(wallFrame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(
+        QPolygon({back.topLeft(), back.topRight(), back.bottomRight(), back.bottomLeft()}));
+
+    // Axes on the front edges of the plot box, with ticks, labels and titles.
+    painter.setFont(f.font);
+    const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
+                                      -(bevelWidth + margin), -(bevelWidth + margin));
+    {
+        const Axis &axis = *leftAxis_;
+        painter.setPen(axisColor);
+        painter.drawLine(front.left(), front.top(), front.left(), front.bottom());
+        for (const double v : f.y.labels) {
+            const int y = qRound(f.y.map.toPixel(v));
+            painter.drawLine(front.left() - axis.tickLength(), y, front.left(), y);
+        }
+        for (const double v : minorTicks(f.y, axis.minorTickCount())) {
+            const int y = qRound(f.y.map.toPixel(v));
+            painter.drawLine(front.left() - axis.minorTickLength(), y, front.left(), y);
+        }
+        painter.setPen(labelColor);
+        const double labelRight = front.left() - axis.tickLength() - gap / 2;
+        for (std::size_t i = 0; i < f.y.labels.size(); ++i) {
+            const double y = f.y.map.toPixel(f.y.labels[i]);
+            painter.drawText(QRectF(labelRight - f.y.widestLabel - 1, y - f.labelHeight / 2,
+                                    f.y.widestLabel + 1, f.labelHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, f.y.texts.at(int(i)));
+        }
+        if (!axis.title().isEmpty()) {
+            const double length = painter.fontMetrics().horizontalAdvance(axis.title());
+            const double start =
+                placeAlong(front.center().y(), length, inner.top(), inner.bottom() + 1);
+            painter.save();
+            painter.translate(inner.left(), start + length);
+            painter.rotate(-90); // reads upwards
+            painter.drawText(QRectF(0, 0, length, f.labelHeight),
+                             Qt::AlignCenter | Qt::TextDontClip, axis.title());
+            painter.restore();
+        }
+    }
+    {
+        const Axis &axis = *bottomAxis_;
+        painter.setPen(axisColor);
+        painter.drawLine(front.left(), front.bottom(), front.right(), front.bottom());
+        for (const double v : f.x.labels) {
+            const int x = qRound(f.x.map.toPixel(v));
+            painter.drawLine(x, front.bottom(), x, front.bottom() + axis.tickLength());
+        }
+        for (const double v : minorTicks(f.x, axis.minorTickCount())) {
+            const int x = qRound(f.x.map.toPixel(v));
+            painter.drawLine(x, front.bottom(), x, front.bottom() + axis.minorTickLength());
+        }
+        painter.setPen(labelColor);
+        const double labelTop = front.bottom() + axis.tickLength() + gap / 2 + 1;
+        for (std::size_t i = 0; i < f.x.labels.size(); ++i) {
+            const double x = f.x.map.toPixel(f.x.labels[i]);
+            const double width = f.x.widestLabel + 2;
+            painter.drawText(QRectF(x - width / 2, labelTop, width, f.labelHeight),
+                             Qt::AlignHCenter | Qt::AlignTop, f.x.texts.at(int(i)));
+        }
+        if (!axis.title().isEmpty()) {
+            const double length = painter.fontMetrics().horizontalAdvance(axis.title());
+            const double start =
+                placeAlong(front.center().x(), length, inner.left(), inner.right() + 1);
+            painter.drawText(QRectF(start, labelTop + f.labelHeight + gap, length, f.labelHeight),
+                             Qt::AlignCenter | Qt::TextDontClip, axis.title());
+        }
+    }
+
+    // Curves, inside the plot box only.
+    if (d > 0) {
+        const QRect b = back.adjusted(0, 0, 1, 1);
+        const QRect fr = front.adjusted(0, 0, 1, 1);
+        QPainterPath box;
+        box.addPolygon(QPolygonF(QPolygon({fr.bottomLeft(), fr.topLeft(), b.topLeft(), b.topRight(),
+                                           b.bottomRight(), fr.bottomRight()})));
+        box.closeSubpath();
+        painter.setClipPath(box);
+    } else {
+        painter.setClipRect(front.adjusted(0, 0, 1, 1));
+    }
+    const int columns = front.width();
+    const auto count = static_cast<int>(series_.size());
+    // In 3D each series has its slice of the depth, the first in front;
+    // the back slices are painted first.
+    for (int i = count - 1; i >= 0; --i) {
+        traceCurve(*series_[std::size_t(i)], f.x.map, f.y.map, columns, *scratch_);
+        if (d > 0)
+            drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
+        else
+            drawLine(painter, *scratch_);
+    }
+    painter.restore();
+}
+
+} // namespace chart

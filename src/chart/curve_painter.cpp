@@ -1,0 +1,158 @@
+#include "chart/curve_painter.h"
+
+#include "chart/line_series.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace chart {
+
+namespace {
+
+// Far enough outside any plot, near enough for the rasteriser.
+double clampPixel(double v)
+{
+    return std::clamp(v, -1e5, 1e5);
+}
+
+double yAt(const Point &a, const Point &b, double x)
+{
+    return a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+}
+
+} // namespace
+
+void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &yMap,
+                int columnCount, CurveScratch &scratch)
+{
+    scratch.vertices.clear();
+    scratch.colors.clear();
+    const PointStore &store = series.points();
+    if (store.empty())
+        return;
+    const Range xr = xMap.values();
+    store.collect(xr.min, xr.max, columnCount, scratch.columns);
+    const Columns &columns = scratch.columns;
+
+    const auto push = [&](double x, double y, QRgb rgb) {
+        scratch.vertices.emplace_back(clampPixel(xMap.toPixel(x)), clampPixel(yMap.toPixel(y)));
+        scratch.colors.push_back(rgb);
+    };
+
+    // The segments that cross the ends of the range are cut at the ends.
+    bool inside = false;
+    Point previous = columns.before.last;
+    bool havePrevious = !columns.before.empty();
+    for (const Summary &s : columns.columns) {
+        if (s.empty())
+            continue;
+        const QRgb firstColor = series.colorOf(s.first);
+        if (!inside && havePrevious)
+            push(xr.min, yAt(previous, s.first, xr.min), firstColor);
+        inside = true;
+        push(s.first.x, s.first.y, firstColor);
+        if (s.count > 1) {
+            // Down to the lowest and up to the highest point, or the other way
+            // round, whichever ends nearer the column's last point.
+            const QRgb color = series.colorOf(s.last);
+            const bool rising = s.last.y >= s.first.y;
+            const double a = rising ? s.minY : s.maxY;
+            const double b = rising ? s.maxY : s.minY;
+            if (a != s.first.y)
+                push(s.first.x, a, color);
+            if (b != s.last.y)
+                push(s.last.x, b, color);
+            push(s.last.x, s.last.y, color);
+        }
+        previous = s.last;
+        havePrevious = true;
+    }
+    if (!columns.after.empty() && havePrevious) {
+        const Point &next = columns.after.first;
+        const QRgb color = series.colorOf(next);
+        if (!inside)
+            push(xr.min, yAt(previous, next, xr.min), color);
+        push(xr.max, yAt(previous, next, xr.max), color);
+    }
+}
+
+void drawLine(QPainter &painter, const CurveScratch &scratch)
+{
+    const auto &v = scratch.vertices;
+    const auto &c = scratch.colors;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (i + 1 == v.size() || c[i + 1] != c[i]) {
+            painter.setPen(QPen(QColor::fromRgba(c[i]), 1));
+            painter.drawPolyline(v.data() + start, static_cast<int>(i - start + 1));
+            start = i;
+        }
+    }
+}
+
+void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, double z1)
+{
+    const auto &v = scratch.vertices;
+    const auto &c = scratch.colors;
+    if (v.size() < 2)
+        return;
+    const QPointF front(z0, -z0);
+    const QPointF back(z1, -z1);
+
+    // Segments are painted from left to right: seen from the right, from above
+    // and from the front, what lies further right is nearer. A run of segments
+    // of one colour seen from one side runs one way across the depth direction
+    // (x + y on the screen only grows or only falls), so the faces of the run
+    // together are the one simple polygon between its front and back edges.
+    QPolygonF face;
+    QPolygonF frontEdge;
+    QPolygonF backEdge;
+    QColor edgeColor;
+    const auto flush = [&](QRgb rgb, bool underside) {
+        const QColor color = QColor::fromRgba(rgb);
+        face = frontEdge;
+        for (auto p = backEdge.crbegin(); p != backEdge.crend(); ++p)
+            face << *p;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(underside ? color.darker(140) : color);
+        painter.drawPolygon(face);
+        edgeColor = color.darker(170);
+        painter.setPen(QPen(edgeColor, 1));
+        painter.drawPolyline(frontEdge);
+        painter.drawPolyline(backEdge);
+        frontEdge.clear();
+        backEdge.clear();
+    };
+
+    QRgb runColor = c[1];
+    bool runUnderside = false;
+    bool started = false;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        const QPointF d = v[i] - v[i - 1];
+        if (d.isNull())
+            continue;
+        const bool underside = d.x() + d.y() < 0;
+        if (!frontEdge.isEmpty() && (c[i] != runColor || underside != runUnderside))
+            flush(runColor, runUnderside);
+        if (frontEdge.isEmpty()) {
+            runColor = c[i];
+            runUnderside = underside;
+            frontEdge << v[i - 1] + front;
+            backEdge << v[i - 1] + back;
+        }
+        frontEdge << v[i] + front;
+        backEdge << v[i] + back;
+        started = true;
+    }
+    if (!frontEdge.isEmpty())
+        flush(runColor, runUnderside);
+    if (started) {
+        painter.setPen(QPen(edgeColor, 1));
+        painter.drawLine(v.front() + front, v.front() + back);
+        painter.drawLine(v.back() + front, v.back() + back);
+    }
+}
+
+} // namespace chart

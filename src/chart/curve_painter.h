@@ -1,0 +1,41 @@
+#pragma once
+
+// Inside the chart library: draws one series as a line (2D) or a ribbon (3D)
+// through the axes' maps. Only the visible x range is read, one summary per
+// pixel column: each column becomes at most four vertices (its first point,
+// lowest and highest y, last point), so the cost of a curve follows the width
+// of the plot, not the number of points.
+
+#include "chart/point_store.h"
+#include "chart/scale.h"
+
+#include <QPointF>
+#include <QRgb>
+
+#include <vector>
+
+class QPainter;
+
+namespace chart {
+
+class LineSeries;
+
+struct CurveScratch
+{
+    Columns columns;
+    std::vector<QPointF> vertices;
+    std::vector<QRgb> colors; // colors[i]: colour of the segment ending at vertex i
+};
+
+// Builds the decimated vertices of the series in pixels (into scratch).
+void traceCurve(const LineSeries &series, const ScaleMap &x, const ScaleMap &y, int columnCount,
+                CurveScratch &scratch);
+
+// Each segment a line in the colour of the point it ends at.
+void drawLine(QPainter &painter, const CurveScratch &scratch);
+
+// A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of
+// its points; the faces seen from below are shaded darker.
+void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, double z1);
+
+} // namespace chart

@@ -1,0 +1,78 @@
+#pragma once
+
+// The scale math of the chart's axes, apart from any painting: which range an
+// axis shows, at which step its labels stand and how they read, and where a
+// value lands in pixels. Qt-free.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chart {
+
+struct Range
+{
+    double min = 0;
+    double max = 0;
+
+    double span() const { return max - min; }
+    bool operator==(const Range &) const = default;
+};
+
+// An axis as stored: its two values and whether each end follows the data.
+struct AxisEnds
+{
+    double minimum = 0;
+    double maximum = 0;
+    bool automaticMinimum = false;
+    bool automaticMaximum = false;
+};
+
+// The range of an axis by its rules: an end that follows the data becomes the
+// smallest (minimum end) or largest (maximum end) coordinate of the points on
+// that axis, or 0 when there is no point (`data` empty); a fixed end keeps its
+// stored value.
+Range axisRange(const AxisEnds &ends, const std::optional<Range> &data);
+
+// The range an axis is drawn over: ends given in the wrong order are swapped,
+// and an axis whose two ends coincide at v is drawn as if it spanned
+// v - d .. v + d with d = max(1, |v| / 10), so that every value on it sits at
+// the middle of the axis and the labels around it still read sensibly.
+Range drawnRange(Range r);
+
+// The label step: the smallest 1, 2 or 5 times a power of ten that leaves at
+// least `pixelsPerLabel` pixels to each label along an axis `pixels` long, but
+// never finer than `minimumIncrement` (which wins as it is when it is larger).
+double labelStep(double span, double pixels, double pixelsPerLabel, double minimumIncrement = 0);
+
+// The multiples of `step` that lie in r (ends included, within rounding).
+std::vector<double> labelValues(Range r, double step);
+
+// A label's text: as many decimals as the step needs, '.' as the decimal
+// separator (the chart puts the locale's in its place), never "-0".
+std::string formatLabel(double value, double step);
+
+// Linear map from values to pixel coordinates along one axis.
+class ScaleMap
+{
+  public:
+    ScaleMap() = default;
+    // Maps values.min to p1 and values.max to p2 (p2 < p1 on a vertical axis).
+    // A range of zero span maps every value to the middle of p1..p2.
+    ScaleMap(Range values, double p1, double p2);
+
+    // getters:
+    Range values() const { return values_; }
+    double p1() const { return p1_; }
+    double p2() const { return p2_; }
+    double toPixel(double value) const;
+    double toValue(double pixel) const;
+
+  private:
+    Range values_{0, 1};
+    double p1_ = 0;
+    double p2_ = 1;
+    double factor_ = 1; // pixels per value
+};
+
+} // namespace chart
