@@ -1,0 +1,83 @@
+// The about window: the form (form2.ui) holds every position, font and text;
+// this file sizes the labels to their texts and gives the window its
+// show/hide behaviour and its keys.
+
+#include "about/tform2.h"
+
+#include "controls/window_placement.h"
+#include "ui_form2.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Form2>())
+{
+    ui->setupUi(this);
+    // A secondary window: closing it only hides it, and an open about window
+    // must not keep the program alive once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The form's emblem is drawn at one pixel per point; draw it again for
+    // the screen's density so that it stays sharp on a high-density screen.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/emblem.svg"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    fitLabels();
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::showAbout()
+{
+    if (!placed) {
+        // Create the native window first, so that the frame is known for the
+        // centring wherever the platform can tell it before the first show.
+        create();
+        controls::centreOnScreen(this);
+        placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    ui->Button1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+// Enter presses the focused push button, as it does in any dialog of the
+// classic desktop; the button is no default button, so it would not take the
+// key itself. Escape is left alone: it does nothing here.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && button->window() == this) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Each label keeps its left edge, wraps its text at blanks within the width
+// the form gives it, and then takes the width of its longest line and the
+// height of its lines; the text is centred within that box.
+void TForm2::fitLabels()
+{
+    for (QLabel *label : std::array{ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
+        const QRect box = label->geometry();
+        const QRect text =
+            label->fontMetrics().boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX),
+                                              Qt::AlignHCenter | Qt::TextWordWrap, label->text());
+        label->setGeometry(box.left(), box.top(), text.width(), text.height());
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Form2;
+}
+
+// The about window: the program's title, its dates and its authors beside the
+// department's emblem. The program creates it once, hidden and without a
+// parent; the Help button of the information page shows it without making it
+// modal, and its OK button, close box or Alt+F4 hide it again. It never keeps
+// the program running and never ends it.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // What the Help button does: shows the window (centred on the screen the
+    // first time, afterwards where it was last), brings it to the front,
+    // activates it and puts the focus on the OK button.
+    void showAbout();
+
+    // Click of the OK button: closes the window, which only hides it.
+    void Button1Click();
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void fitLabels();
+
+    std::unique_ptr<Ui::Form2> ui;
+    bool placed = false;
+};
