@@ -1,0 +1,131 @@
+// The laboratory calculations: the coil test and the circuit investigation.
+// Each reads all its inputs and computes all its results first (so a failure
+// changes nothing on the screen), then reveals the results group by group
+// and finally writes its value stores. A changed input resets the page's
+// result fields; the stores keep the last successful run's values.
+
+#include "main_window/tform1.h"
+
+#include "controls/error_report.h"
+#include "main_window/number_text.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+using number_text::read;
+
+namespace {
+
+// How one result is written: label, value in the general format, unit.
+struct ResultText
+{
+    const char *label;
+    int precision;
+    const char *unit;
+
+    QString operator()(double value) const
+    {
+        return QString::fromUtf8(label) + number_text::format(value, precision) +
+               QString::fromUtf8(unit);
+    }
+};
+
+constexpr ResultText coilTexts[] = {
+    {"Zк=", 5, " Ом"}, {"Rк=", 5, " Ом"},     {"Xк=", 5, " Ом"},
+    {"Lк=", 4, " Гн"}, {"cos(fi)к=", 3, "."}, {"Cр=", 4, "мкФ"},
+};
+
+constexpr ResultText circuitTexts[] = {
+    {"I=", 4, "А"},        {"Uк=", 5, "В"},     {"Uс=", 5, "В"},   {"S=", 4, "ВА"},
+    {"P=", 4, "Вт"},       {"Qк=", 4, "вар"},   {"Qс=", 4, "вар"}, {"Q=", 4, "вар"},
+    {"Xc=", 5, "Ом"},      {"Z=", 5, "Ом"},     {"cos(fi)=", 3, "."},
+    {"кут(fi)=", 3, "\"."},
+};
+
+} // namespace
+
+void TForm1::connectCalc()
+{
+    connect(BitBtn3, &QPushButton::clicked, this,
+            [this] { controls::runHandler([this] { BitBtn3Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this,
+            [this] { controls::runHandler([this] { BitBtn4Click(); }); });
+    for (QLineEdit *reading : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        connect(reading, &QLineEdit::textChanged, this, &TForm1::coilReadingChange);
+    for (controls::SpinEdit *input : {SpinEdit1, SpinEdit2})
+        connect(input, &controls::SpinEdit::changed, this, &TForm1::circuitInputChange);
+}
+
+std::array<controls::ResultField *, 6> TForm1::coilResultFields() const
+{
+    return {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5, StaticText6};
+}
+
+std::array<controls::ResultField *, 12> TForm1::circuitResultFields() const
+{
+    return {StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+            StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18};
+}
+
+void TForm1::stagedReveal(int groups, const std::function<void(int)> &writeGroup)
+{
+    for (int i = 0; i < groups; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(m_revealPause);
+        writeGroup(i);
+    }
+}
+
+void TForm1::BitBtn3Click()
+{
+    const core::CoilReadings readings{read(Edit1->text()), read(Edit2->text()),
+                                      read(Edit3->text()), read(Edit4->text()),
+                                      read(Edit5->text())};
+    const core::CoilParameters c = core::coilParameters(readings);
+
+    const double values[] = {c.impedance,  c.resistance,  c.reactance,
+                             c.inductance, c.powerFactor, c.resonantCapacitance};
+    const auto fields = coilResultFields();
+    controls::ResultField *const mirrors[] = {StaticText19, StaticText20, StaticText21,
+                                              StaticText22, StaticText23, StaticText24};
+    stagedReveal(6, [&](int i) {
+        const QString text = coilTexts[i](values[i]);
+        fields[i]->setText(text);
+        mirrors[i]->setText(text);
+        fields[i]->setColour(controls::ResultField::freshColour);
+    });
+
+    Edit6->setText(number_text::stored(c.impedance));
+    Edit7->setText(number_text::stored(c.resistance));
+    Edit8->setText(number_text::stored(c.reactance));
+}
+
+void TForm1::coilReadingChange()
+{
+    for (auto *field : coilResultFields())
+        field->reset();
+}
+
+void TForm1::BitBtn4Click()
+{
+    const double u = read(SpinEdit1->text());
+    const double c = read(SpinEdit2->text());
+    Frequency = read(Edit3->text());
+    CoilZ = read(Edit6->text());
+    CoilR = read(Edit7->text());
+    CoilX = read(Edit8->text());
+    const core::CircuitQuantities q =
+        core::circuitQuantities({u, c, Frequency, CoilZ, CoilR, CoilX});
+
+    const double values[] = {q.i, q.uk, q.uc, q.s, q.p, q.qk, q.qc, q.q, q.xc, q.z, q.cosPhi, q.phi};
+    const auto fields = circuitResultFields();
+    stagedReveal(12, [&](int i) { fields[i]->showFresh(circuitTexts[i](values[i])); });
+
+    StaticText25->setText(number_text::stored(u));
+}
+
+void TForm1::circuitInputChange()
+{
+    for (auto *field : circuitResultFields())
+        field->reset();
+}
