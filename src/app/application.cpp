@@ -25,7 +25,10 @@ QString Application::titleFromProgramPath(const QString &path)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString Application::title() { return titleFromProgramPath(applicationFilePath()); }
+QString Application::title()
+{
+    return titleFromProgramPath(applicationFilePath());
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -12,7 +12,7 @@ class Application : public QApplication
 {
     Q_OBJECT
 
-public:
+  public:
     Application(int &argc, char **argv);
 
     // The program file's name without its folder, cut at its first full

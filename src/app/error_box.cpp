@@ -17,7 +17,10 @@ QString withFullStop(const QString &message)
     return message;
 }
 
-bool errorBoxOpen() { return boxOpen; }
+bool errorBoxOpen()
+{
+    return boxOpen;
+}
 
 void showErrorBox(const QString &message)
 {

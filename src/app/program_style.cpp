@@ -13,7 +13,7 @@ namespace {
 // Hints appear after the pointer rests 500 ms on a control.
 class ProgramStyle : public QProxyStyle
 {
-public:
+  public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -46,12 +46,15 @@ void installProgramStyle(QApplication &application)
     QPalette p = application.style()->standardPalette();
     p.setColor(QPalette::Window, buttonFace);
     p.setColor(QPalette::Button, buttonFace);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     p.setColor(QPalette::ToolTipText, Qt::black);
+    // Texts are black where enabled; disabled controls keep the grey text.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, Qt::black);
+        p.setColor(group, QPalette::ButtonText, Qt::black);
+        p.setColor(group, QPalette::Text, Qt::black);
+        p.setColor(group, QPalette::Base, Qt::white);
+    }
     application.setPalette(p);
 
     QFont font("MS Sans Serif");

@@ -26,7 +26,7 @@ class WindowRules : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     using QObject::QObject;
 
     static constexpr int hintShowTime = 2500; // ms
@@ -34,7 +34,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     static void focusChanged(QWidget *now);
 
-private:
+  private:
     static bool enter(QWidget *focus, Qt::KeyboardModifiers modifiers);
     static bool mnemonicLetter(QWidget *focus, const QString &letter);
     static bool showHint(QWidget *underPointer, const QPoint &globalPos);

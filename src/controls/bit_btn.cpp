@@ -6,7 +6,10 @@
 
 namespace controls {
 
-BitBtn::BitBtn(QWidget *parent) : QPushButton(parent) { setIconSize(QSize(18, 18)); }
+BitBtn::BitBtn(QWidget *parent) : QPushButton(parent)
+{
+    setIconSize(QSize(18, 18));
+}
 
 void BitBtn::setKind(Kind kind)
 {

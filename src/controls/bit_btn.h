@@ -12,8 +12,14 @@ class BitBtn : public QPushButton
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)
 
-public:
-    enum class Kind { Custom, Ok, Close, Help };
+  public:
+    enum class Kind
+    {
+        Custom,
+        Ok,
+        Close,
+        Help
+    };
     Q_ENUM(Kind)
 
     explicit BitBtn(QWidget *parent = nullptr);
@@ -21,7 +27,7 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
-private:
+  private:
     Kind m_kind = Kind::Custom;
 };
 

@@ -12,7 +12,10 @@ ErrorHandler &installed()
 }
 } // namespace
 
-void setErrorHandler(ErrorHandler handler) { installed() = std::move(handler); }
+void setErrorHandler(ErrorHandler handler)
+{
+    installed() = std::move(handler);
+}
 
 void reportError(const QString &message)
 {

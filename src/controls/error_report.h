@@ -20,8 +20,7 @@ void reportError(const QString &message);
 
 // Runs one event handler; an error it raises is reported. Returns whether
 // the handler ran to its end.
-template <typename Handler>
-bool runHandler(Handler &&handler)
+template <typename Handler> bool runHandler(Handler &&handler)
 {
     try {
         handler();

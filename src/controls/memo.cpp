@@ -13,7 +13,10 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
-Qt::Alignment Memo::alignment() const { return document()->defaultTextOption().alignment(); }
+Qt::Alignment Memo::alignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
 
 void Memo::setAlignment(Qt::Alignment alignment)
 {
@@ -29,6 +32,9 @@ void Memo::setMemoReadOnly(bool readOnly)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-QStringList Memo::lines() const { return toPlainText().split(QChar('\n')); }
+QStringList Memo::lines() const
+{
+    return toPlainText().split(QChar('\n'));
+}
 
 } // namespace controls

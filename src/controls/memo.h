@@ -14,7 +14,7 @@ class Memo : public QPlainTextEdit
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setMemoReadOnly)
 
-public:
+  public:
     explicit Memo(QWidget *parent = nullptr);
 
     Qt::Alignment alignment() const;

@@ -18,8 +18,7 @@ bool PageControl::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
             key == Qt::Key_Down) {
-            const int next = adjacentShownPage(key == Qt::Key_Right || key == Qt::Key_Down,
-                                               false);
+            const int next = adjacentShownPage(key == Qt::Key_Right || key == Qt::Key_Down, false);
             if (next >= 0)
                 setCurrentIndex(next);
             return true;
@@ -79,7 +78,10 @@ bool PageControl::isTabShown(QWidget *page) const
     return index >= 0 && isTabVisible(index);
 }
 
-void PageControl::showPage(QWidget *page) { setCurrentWidget(page); }
+void PageControl::showPage(QWidget *page)
+{
+    setCurrentWidget(page);
+}
 
 int PageControl::adjacentShownPage(bool forward, bool wrap) const
 {

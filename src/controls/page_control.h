@@ -12,7 +12,7 @@ class PageControl : public QTabWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit PageControl(QWidget *parent = nullptr);
 
     // Shows the page's tab at its place in page order; the active page stays.
@@ -27,11 +27,11 @@ public:
     // shown, wrapping round.
     void selectNextShownPage(bool forward);
 
-protected:
+  protected:
     void tabInserted(int index) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     // The nearest shown page before or after the active one; -1 if none.
     int adjacentShownPage(bool forward, bool wrap) const;
 };

@@ -14,7 +14,7 @@ class ResultField : public QLabel
     Q_OBJECT
     Q_PROPERTY(QString resetPlaceholder READ resetPlaceholder WRITE setResetPlaceholder)
 
-public:
+  public:
     static const QColor staleColour; // clSilver
     static const QColor freshColour; // clWhite
 
@@ -28,7 +28,7 @@ public:
     void showFresh(const QString &text);
     void reset();
 
-private:
+  private:
     QString m_resetPlaceholder;
 };
 

@@ -10,7 +10,7 @@ class TagTimer : public QTimer
 {
     Q_OBJECT
 
-public:
+  public:
     using QTimer::QTimer;
     int Tag = 0;
 };

@@ -23,9 +23,18 @@ Ext div(Ext a, Ext b)
     return checked(a / b);
 }
 
-Ext mul(Ext a, Ext b) { return checked(a * b); }
-Ext add(Ext a, Ext b) { return checked(a + b); }
-Ext sub(Ext a, Ext b) { return checked(a - b); }
+Ext mul(Ext a, Ext b)
+{
+    return checked(a * b);
+}
+Ext add(Ext a, Ext b)
+{
+    return checked(a + b);
+}
+Ext sub(Ext a, Ext b)
+{
+    return checked(a - b);
+}
 
 Ext sqrt(Ext a)
 {
@@ -34,7 +43,10 @@ Ext sqrt(Ext a)
     return std::sqrt(a);
 }
 
-Ext atan(Ext a) { return std::atan(a); }
+Ext atan(Ext a)
+{
+    return std::atan(a);
+}
 
 double round(Ext a)
 {

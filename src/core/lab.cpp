@@ -31,9 +31,15 @@ double circuitImpedance(double coilX, double xc, double coilR)
     return round(sqrt(add(mul(d, d), mul(coilR, coilR))));
 }
 
-double current(double voltage, double impedance) { return round(div(voltage, impedance)); }
+double current(double voltage, double impedance)
+{
+    return round(div(voltage, impedance));
+}
 
-double voltageAcross(double current, double resistance) { return round(mul(current, resistance)); }
+double voltageAcross(double current, double resistance)
+{
+    return round(mul(current, resistance));
+}
 
 PowerFactor powerFactor(double voltage, double current, double coilR)
 {

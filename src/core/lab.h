@@ -44,8 +44,8 @@ struct CircuitInputs
 
 struct CircuitQuantities
 {
-    double xc = 0, z = 0, i = 0, uk = 0, uc = 0, p = 0, s = 0, cosPhi = 0, phi = 0, qk = 0,
-           qc = 0, q = 0;
+    double xc = 0, z = 0, i = 0, uk = 0, uc = 0, p = 0, s = 0, cosPhi = 0, phi = 0, qk = 0, qc = 0,
+           q = 0;
 };
 
 CircuitQuantities circuitQuantities(const CircuitInputs &in);
@@ -64,7 +64,13 @@ PowerFactor powerFactor(double voltage, double current, double coilR);
 double phaseAngle(double coilX, double xc, double coilR);
 
 // One point of a capacitance sweep: what each graph plots.
-enum class Curve { Current, Voltages, PowerFactor, PhaseAngle };
+enum class Curve
+{
+    Current,
+    Voltages,
+    PowerFactor,
+    PhaseAngle
+};
 
 struct SweepPoint
 {

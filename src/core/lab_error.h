@@ -10,7 +10,7 @@ namespace core {
 
 class LabError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

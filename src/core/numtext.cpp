@@ -14,7 +14,10 @@ namespace {
 
 constexpr int extendedDigits = 18;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // |value| as 18 significant decimal digits and the exponent E for which
 // |value| = 0.d1..d18 * 10^E.

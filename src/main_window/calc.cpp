@@ -36,10 +36,9 @@ constexpr ResultText coilTexts[] = {
 };
 
 constexpr ResultText circuitTexts[] = {
-    {"I=", 4, "А"},        {"Uк=", 5, "В"},     {"Uс=", 5, "В"},   {"S=", 4, "ВА"},
-    {"P=", 4, "Вт"},       {"Qк=", 4, "вар"},   {"Qс=", 4, "вар"}, {"Q=", 4, "вар"},
-    {"Xc=", 5, "Ом"},      {"Z=", 5, "Ом"},     {"cos(fi)=", 3, "."},
-    {"кут(fi)=", 3, "\"."},
+    {"I=", 4, "А"},   {"Uк=", 5, "В"},   {"Uс=", 5, "В"},      {"S=", 4, "ВА"},
+    {"P=", 4, "Вт"},  {"Qк=", 4, "вар"}, {"Qс=", 4, "вар"},    {"Q=", 4, "вар"},
+    {"Xc=", 5, "Ом"}, {"Z=", 5, "Ом"},   {"cos(fi)=", 3, "."}, {"кут(fi)=", 3, "\"."},
 };
 
 } // namespace
@@ -78,9 +77,8 @@ void TForm1::stagedReveal(int groups, const std::function<void(int)> &writeGroup
 
 void TForm1::BitBtn3Click()
 {
-    const core::CoilReadings readings{read(Edit1->text()), read(Edit2->text()),
-                                      read(Edit3->text()), read(Edit4->text()),
-                                      read(Edit5->text())};
+    const core::CoilReadings readings{read(Edit1->text()), read(Edit2->text()), read(Edit3->text()),
+                                      read(Edit4->text()), read(Edit5->text())};
     const core::CoilParameters c = core::coilParameters(readings);
 
     const double values[] = {c.impedance,  c.resistance,  c.reactance,
@@ -117,7 +115,8 @@ void TForm1::BitBtn4Click()
     const core::CircuitQuantities q =
         core::circuitQuantities({u, c, Frequency, CoilZ, CoilR, CoilX});
 
-    const double values[] = {q.i, q.uk, q.uc, q.s, q.p, q.qk, q.qc, q.q, q.xc, q.z, q.cosPhi, q.phi};
+    const double values[] = {q.i,  q.uk, q.uc, q.s, q.p,      q.qk,
+                             q.qc, q.q,  q.xc, q.z, q.cosPhi, q.phi};
     const auto fields = circuitResultFields();
     stagedReveal(12, [&](int i) { fields[i]->showFresh(circuitTexts[i](values[i])); });
 

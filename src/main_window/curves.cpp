@@ -19,7 +19,15 @@ using number_text::read;
 
 namespace {
 
-enum Option { View2D, View3D, Gradient, NoGradient, SetupMode, PrintMode };
+enum Option
+{
+    View2D,
+    View3D,
+    Gradient,
+    NoGradient,
+    SetupMode,
+    PrintMode
+};
 
 const QColor silver(192, 192, 192);
 
@@ -51,26 +59,47 @@ void TForm1::setUpCurves()
         return c->addSeries(seriesColour);
     };
     m_graphs = {{
-        {CheckBox2, TabSheet6, Chart1,
+        {CheckBox2,
+         TabSheet6,
+         Chart1,
          {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6},
-         Button1, SpeedButton1, Timer1, core::Curve::Current,
-         {{line(Chart1, QColor(255, 0, 0)), QColor(255, 0, 0)}}, {}},
-        {CheckBox3, TabSheet7, Chart2,
+         Button1,
+         SpeedButton1,
+         Timer1,
+         core::Curve::Current,
+         {{line(Chart1, QColor(255, 0, 0)), QColor(255, 0, 0)}},
+         {}},
+        {CheckBox3,
+         TabSheet7,
+         Chart2,
          {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12},
-         Button2, SpeedButton2, Timer2, core::Curve::Voltages,
+         Button2,
+         SpeedButton2,
+         Timer2,
+         core::Curve::Voltages,
          {{line(Chart2, QColor(0, 128, 255)), QColor(0, 0, 255)},
           {line(Chart2, QColor(0, 128, 64)), QColor(0, 128, 0)}},
          {}},
-        {CheckBox4, TabSheet8, Chart3,
-         {RadioButton13, RadioButton14, RadioButton15, RadioButton16, RadioButton17,
-          RadioButton18},
-         Button3, SpeedButton3, Timer3, core::Curve::PowerFactor,
-         {{line(Chart3, QColor(255, 128, 192)), QColor(255, 0, 255)}}, {}},
-        {CheckBox5, TabSheet9, Chart4,
-         {RadioButton19, RadioButton20, RadioButton21, RadioButton22, RadioButton23,
-          RadioButton24},
-         Button4, SpeedButton4, Timer4, core::Curve::PhaseAngle,
-         {{line(Chart4, QColor(64, 128, 128)), QColor(0, 128, 128)}}, {}},
+        {CheckBox4,
+         TabSheet8,
+         Chart3,
+         {RadioButton13, RadioButton14, RadioButton15, RadioButton16, RadioButton17, RadioButton18},
+         Button3,
+         SpeedButton3,
+         Timer3,
+         core::Curve::PowerFactor,
+         {{line(Chart3, QColor(255, 128, 192)), QColor(255, 0, 255)}},
+         {}},
+        {CheckBox5,
+         TabSheet9,
+         Chart4,
+         {RadioButton19, RadioButton20, RadioButton21, RadioButton22, RadioButton23, RadioButton24},
+         Button4,
+         SpeedButton4,
+         Timer4,
+         core::Curve::PhaseAngle,
+         {{line(Chart4, QColor(64, 128, 128)), QColor(0, 128, 128)}},
+         {}},
     }};
 
     for (int g = 0; g < 4; ++g) {
@@ -178,7 +207,10 @@ void TForm1::graphCheckBoxClick(int graph)
     g.save->setEnabled(unlocked);
 }
 
-void TForm1::SpinEdit3Change() { Edit9->setText(number_text::stored(SpinEdit3->value())); }
+void TForm1::SpinEdit3Change()
+{
+    Edit9->setText(number_text::stored(SpinEdit3->value()));
+}
 
 // --- chart pages ------------------------------------------------------------
 

@@ -6,10 +6,16 @@
 namespace number_text {
 
 namespace {
-std::string separator() { return controls::LocaleFormats::decimalSeparator().toStdString(); }
+std::string separator()
+{
+    return controls::LocaleFormats::decimalSeparator().toStdString();
+}
 } // namespace
 
-double read(const QString &text) { return core::readNumber(text.toStdString(), separator()); }
+double read(const QString &text)
+{
+    return core::readNumber(text.toStdString(), separator());
+}
 
 QString format(double value, int precision)
 {

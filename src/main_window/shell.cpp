@@ -69,7 +69,10 @@ void TForm1::closeEvent(QCloseEvent *event)
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void TForm1::BitBtn1Click() { close(); }
+void TForm1::BitBtn1Click()
+{
+    close();
+}
 
 void TForm1::BitBtn2Click()
 {

@@ -29,7 +29,7 @@ class TForm1 : public QWidget, public Ui::Form1
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -71,10 +71,10 @@ public:
     void TimerTimer(int graph);  // sweep ticks Timer1Timer .. Timer4Timer
     void Button5Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     // The controls and settings in which the four graphs differ.
     struct Graph
     {

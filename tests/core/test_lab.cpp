@@ -16,7 +16,10 @@ QString fmt(double v, int precision)
 {
     return QString::fromStdString(formatGeneral(v, precision, ","));
 }
-QString stored(double v) { return QString::fromStdString(formatStored(v, ",")); }
+QString stored(double v)
+{
+    return QString::fromStdString(formatStored(v, ","));
+}
 
 QString errorOf(const std::function<void()> &f)
 {
@@ -37,7 +40,7 @@ class TestLab : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void coil_data();
     void coil();
     void coilErrors_data();
@@ -62,10 +65,9 @@ void TestLab::coil_data()
     QTest::newRow("example 2") << CoilReadings{10, 100, 50, 0, 1}
                                << QStringList{"0,1", "0", "0,1", "0,0003183", "0", "3,183E4"}
                                << QStringList{"0,1", "0", "0,1"};
-    QTest::newRow("example 3")
-        << CoilReadings{220, 1.5, 50, 30, 0.5}
-        << QStringList{"146,67", "60", "133,83", "0,426", "0,409", "23,78"}
-        << QStringList{"146,666666666667", "60", "133,832399332565"};
+    QTest::newRow("example 3") << CoilReadings{220, 1.5, 50, 30, 0.5}
+                               << QStringList{"146,67", "60", "133,83", "0,426", "0,409", "23,78"}
+                               << QStringList{"146,666666666667", "60", "133,832399332565"};
 }
 
 void TestLab::coil()
@@ -74,10 +76,10 @@ void TestLab::coil()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, stores);
     const CoilParameters c = coilParameters(readings);
-    QCOMPARE((QStringList{fmt(c.impedance, 5), fmt(c.resistance, 5), fmt(c.reactance, 5),
-                          fmt(c.inductance, 4), fmt(c.powerFactor, 3),
-                          fmt(c.resonantCapacitance, 4)}),
-             shown);
+    QCOMPARE(
+        (QStringList{fmt(c.impedance, 5), fmt(c.resistance, 5), fmt(c.reactance, 5),
+                     fmt(c.inductance, 4), fmt(c.powerFactor, 3), fmt(c.resonantCapacitance, 4)}),
+        shown);
     QCOMPARE((QStringList{stored(c.impedance), stored(c.resistance), stored(c.reactance)}), stores);
 }
 
@@ -111,17 +113,17 @@ void TestLab::circuit_data()
     QTest::addColumn<QStringList>("shown"); // I Uк Uc S P Qк Qc Q Xc Z cos phi
 
     QTest::newRow("example 1") << 100.0 << 25.0
-                               << QStringList{"4,906", "613,25", "624,65", "490,6", "481,4", "2970",
-                                              "3065", "-94,69", "127,32", "20,383", "0,981",
-                                              "-11,1"};
+                               << QStringList{"4,906",  "613,25", "624,65", "490,6",
+                                              "481,4",  "2970",   "3065",   "-94,69",
+                                              "127,32", "20,383", "0,981",  "-11,1"};
     QTest::newRow("example 2") << 100.0 << 26.0
-                               << QStringList{"4,994", "624,28", "611,43", "499,4", "498,8", "3078",
-                                              "3054", "24,01", "122,43", "20,023", "0,999",
-                                              "2,76"};
+                               << QStringList{"4,994",  "624,28", "611,43", "499,4",
+                                              "498,8",  "3078",   "3054",   "24,01",
+                                              "122,43", "20,023", "0,999",  "2,76"};
     QTest::newRow("example 3") << 200.0 << 26.0
-                               << QStringList{"9,988", "1248,6", "1222,9", "1998", "1995",
-                                              "1,231E4", "1,221E4", "96,05", "122,43", "20,023",
-                                              "0,999", "2,76"};
+                               << QStringList{"9,988",  "1248,6",  "1222,9",  "1998",
+                                              "1995",   "1,231E4", "1,221E4", "96,05",
+                                              "122,43", "20,023",  "0,999",   "2,76"};
 }
 
 void TestLab::circuit()

@@ -12,7 +12,7 @@ class TestNumText : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void generalFormat_data();
     void generalFormat();
     void reading_data();
@@ -82,17 +82,28 @@ void TestNumText::reading_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("blanks around") << " 12,5 " << "," << 12.5;
-    QTest::newRow("plus sign") << "+3" << "," << 3.0;
-    QTest::newRow("exponent") << "1,5E-5" << "," << 1.5e-5;
-    QTest::newRow("lower-case exponent") << "1e3" << "," << 1000.0;
-    QTest::newRow("digit and separator") << "7," << "," << 7.0;
-    QTest::newRow("lone separator") << "," << "," << 0.0;
-    QTest::newRow("exponent without digits") << "1E" << "," << 1.0;
-    QTest::newRow("negative") << "-94,69" << "," << -94.69;
-    QTest::newRow("point locale") << " 12.5 " << "." << 12.5;
-    QTest::newRow("point locale exponent") << "1.5E-5" << "." << 1.5e-5;
-    QTest::newRow("tiny value underflows to 0") << "1E-500" << "," << 0.0;
+    QTest::newRow("blanks around") << " 12,5 "
+                                   << "," << 12.5;
+    QTest::newRow("plus sign") << "+3"
+                               << "," << 3.0;
+    QTest::newRow("exponent") << "1,5E-5"
+                              << "," << 1.5e-5;
+    QTest::newRow("lower-case exponent") << "1e3"
+                                         << "," << 1000.0;
+    QTest::newRow("digit and separator") << "7,"
+                                         << "," << 7.0;
+    QTest::newRow("lone separator") << ","
+                                    << "," << 0.0;
+    QTest::newRow("exponent without digits") << "1E"
+                                             << "," << 1.0;
+    QTest::newRow("negative") << "-94,69"
+                              << "," << -94.69;
+    QTest::newRow("point locale") << " 12.5 "
+                                  << "." << 12.5;
+    QTest::newRow("point locale exponent") << "1.5E-5"
+                                           << "." << 1.5e-5;
+    QTest::newRow("tiny value underflows to 0") << "1E-500"
+                                                << "," << 0.0;
 }
 
 void TestNumText::reading()
@@ -110,15 +121,24 @@ void TestNumText::readingFails_data()
     QTest::addColumn<QString>("message");
 
     const QString invalid = "'%1' is not a valid floating point value";
-    QTest::newRow("empty") << "" << "," << invalid.arg("");
-    QTest::newRow("point in a comma locale") << "1.5" << "," << invalid.arg("1.5");
-    QTest::newRow("comma in a point locale") << "1,5" << "." << invalid.arg("1,5");
-    QTest::newRow("lone minus") << "-" << "," << invalid.arg("-");
-    QTest::newRow("thousands separator") << "1 000" << "," << invalid.arg("1 000");
-    QTest::newRow("unit after") << "100 В" << "," << invalid.arg("100 В");
-    QTest::newRow("tab") << "\t5" << "," << invalid.arg("\t5");
-    QTest::newRow("exponent digit past 500") << "1E5000" << "," << invalid.arg("1E5000");
-    QTest::newRow("beyond a double") << "1E400" << "," << QString("Floating point overflow");
+    QTest::newRow("empty") << ""
+                           << "," << invalid.arg("");
+    QTest::newRow("point in a comma locale") << "1.5"
+                                             << "," << invalid.arg("1.5");
+    QTest::newRow("comma in a point locale") << "1,5"
+                                             << "." << invalid.arg("1,5");
+    QTest::newRow("lone minus") << "-"
+                                << "," << invalid.arg("-");
+    QTest::newRow("thousands separator") << "1 000"
+                                         << "," << invalid.arg("1 000");
+    QTest::newRow("unit after") << "100 В"
+                                << "," << invalid.arg("100 В");
+    QTest::newRow("tab") << "\t5"
+                         << "," << invalid.arg("\t5");
+    QTest::newRow("exponent digit past 500") << "1E5000"
+                                             << "," << invalid.arg("1E5000");
+    QTest::newRow("beyond a double") << "1E400"
+                                     << "," << QString("Floating point overflow");
 }
 
 void TestNumText::readingFails()

@@ -28,7 +28,7 @@ const char *const fields[] = {"StaticText1", "StaticText2", "StaticText3",
                               "StaticText4", "StaticText5", "StaticText6"};
 const char *const mirrors[] = {"StaticText19", "StaticText20", "StaticText21",
                                "StaticText22", "StaticText23", "StaticText24"};
-const QStringList resetTexts{"Zк=...Ом", "Rк=...Ом", "Xк=...Ом",
+const QStringList resetTexts{"Zк=...Ом", "Rк=...Ом",     "Xк=...Ом",
                              "Lк=...Гн", "cos(fi)к=...", "Cр=...мкФ"};
 const QColor white(255, 255, 255);
 const QColor silver(192, 192, 192);
@@ -54,7 +54,7 @@ class TestCoilTest : public QObject
     }
     QStringList stores() const { return {w.text("Edit6"), w.text("Edit7"), w.text("Edit8")}; }
 
-private slots:
+  private slots:
     void init()
     {
         w.open();
@@ -81,19 +81,16 @@ void TestCoilTest::workedExamples_data()
     QTest::addColumn<QStringList>("stored");
 
     QTest::newRow("example 1") << QStringList{"100", "0,8", "50", "12", "0,6"}
-                               << QStringList{"Zк=125 Ом",        "Rк=20 Ом",
-                                              "Xк=123,39 Ом",     "Lк=0,3928 Гн",
-                                              "cos(fi)к=0,16.",   "Cр=25,8мкФ"}
+                               << QStringList{"Zк=125 Ом",    "Rк=20 Ом",       "Xк=123,39 Ом",
+                                              "Lк=0,3928 Гн", "cos(fi)к=0,16.", "Cр=25,8мкФ"}
                                << QStringList{"125", "20", "123,389626792531"};
     QTest::newRow("example 2") << QStringList{"10", "100", "50", "0", "1"}
-                               << QStringList{"Zк=0,1 Ом",         "Rк=0 Ом",
-                                              "Xк=0,1 Ом",         "Lк=0,0003183 Гн",
-                                              "cos(fi)к=0.",       "Cр=3,183E4мкФ"}
+                               << QStringList{"Zк=0,1 Ом",       "Rк=0 Ом",     "Xк=0,1 Ом",
+                                              "Lк=0,0003183 Гн", "cos(fi)к=0.", "Cр=3,183E4мкФ"}
                                << QStringList{"0,1", "0", "0,1"};
     QTest::newRow("example 3") << QStringList{"220", "1,5", "50", "30", "0,5"}
-                               << QStringList{"Zк=146,67 Ом",    "Rк=60 Ом",
-                                              "Xк=133,83 Ом",    "Lк=0,426 Гн",
-                                              "cos(fi)к=0,409.", "Cр=23,78мкФ"}
+                               << QStringList{"Zк=146,67 Ом", "Rк=60 Ом",        "Xк=133,83 Ом",
+                                              "Lк=0,426 Гн",  "cos(fi)к=0,409.", "Cр=23,78мкФ"}
                                << QStringList{"146,666666666667", "60", "133,832399332565"};
 }
 
@@ -125,19 +122,19 @@ void TestCoilTest::failuresChangeNothing_data()
 
     const QString invalid = "'%1' is not a valid floating point value";
     const QString otherSeparator = controls::LocaleFormats::decimalSeparator() == "," ? "." : ",";
-    QTest::newRow("start-up readings") << QStringList{"100", "0", "50", "0", "1"}
-                                       << "Floating point division by zero";
+    QTest::newRow("start-up readings")
+        << QStringList{"100", "0", "50", "0", "1"} << "Floating point division by zero";
     QTest::newRow("other locale's separator")
         << QStringList{"100", "0" + otherSeparator + "8", "50", "12", "1"}
         << invalid.arg("0" + otherSeparator + "8");
-    QTest::newRow("first bad field decides") << QStringList{"100", "", "5 0", "x", "1"}
-                                             << invalid.arg("");
+    QTest::newRow("first bad field decides")
+        << QStringList{"100", "", "5 0", "x", "1"} << invalid.arg("");
     QTest::newRow("DC resistance above AC impedance")
         << QStringList{"100", "1", "50", "200", "1"} << "Invalid floating point operation";
     QTest::newRow("no frequency") << QStringList{"100", "1", "0", "12", "1"}
                                   << "Floating point division by zero";
-    QTest::newRow("beyond a double") << QStringList{"1E400", "1", "50", "0", "1"}
-                                     << "Floating point overflow";
+    QTest::newRow("beyond a double")
+        << QStringList{"1E400", "1", "50", "0", "1"} << "Floating point overflow";
 }
 
 void TestCoilTest::failuresChangeNothing()
@@ -250,8 +247,7 @@ void TestCoilTest::enterPressesOk()
     QWidget *target = w.find(control.toLatin1().constData());
     target->setFocus();
     QSignalSpy spy(w.form->BitBtn3, &QPushButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return,
-                    Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spy.count(), presses);
     QCOMPARE(w.form->BitBtn3->isDefault(), true);
 }

@@ -33,7 +33,7 @@ class TestWindowFrame : public QObject
         return out;
     }
 
-private slots:
+  private slots:
     void init() { w.open(); }
 
     void startState();
@@ -178,17 +178,27 @@ void TestWindowFrame::hints_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("input field") << "Edit1" << "TabSheet2" << "Напруга котушки";
-    QTest::newRow("label takes its group's") << "Label1" << "TabSheet2"
+    QTest::newRow("input field") << "Edit1"
+                                 << "TabSheet2"
+                                 << "Напруга котушки";
+    QTest::newRow("label takes its group's") << "Label1"
+                                             << "TabSheet2"
                                              << "Випробування котушки на змінному струмі";
-    QTest::newRow("result field") << "StaticText7" << "TabSheet3"
+    QTest::newRow("result field") << "StaticText7"
+                                  << "TabSheet3"
                                   << "Струм у електричному колі.";
-    QTest::newRow("emblem") << "Image2" << "TabSheet1"
+    QTest::newRow("emblem") << "Image2"
+                            << "TabSheet1"
                             << "Програму створив колектив авторів кафедри";
-    QTest::newRow("memo shows none") << "Memo1" << "TabSheet1" << "";
-    QTest::newRow("OK button shows none") << "BitBtn3" << "TabSheet2" << "";
-    QTest::newRow("disabled option takes its group's")
-        << "RadioButton1" << "TabSheet5" << "Ввести вхідні параметри";
+    QTest::newRow("memo shows none") << "Memo1"
+                                     << "TabSheet1"
+                                     << "";
+    QTest::newRow("OK button shows none") << "BitBtn3"
+                                          << "TabSheet2"
+                                          << "";
+    QTest::newRow("disabled option takes its group's") << "RadioButton1"
+                                                       << "TabSheet5"
+                                                       << "Ввести вхідні параметри";
 }
 
 void TestWindowFrame::hints()
@@ -210,9 +220,12 @@ void TestWindowFrame::applicationTitle_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/Tolvik" << "Tolvik";
-    QTest::newRow("extension and capitals") << "C:/lab/TOLVIK.EXE" << "Tolvik";
-    QTest::newRow("first letter keeps its case") << "/opt/tolvik.v2.exe" << "tolvik";
+    QTest::newRow("plain") << "/usr/bin/Tolvik"
+                           << "Tolvik";
+    QTest::newRow("extension and capitals") << "C:/lab/TOLVIK.EXE"
+                                            << "Tolvik";
+    QTest::newRow("first letter keeps its case") << "/opt/tolvik.v2.exe"
+                                                 << "tolvik";
 }
 
 void TestWindowFrame::applicationTitle()
@@ -226,10 +239,14 @@ void TestWindowFrame::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("apostrophe") << "value '" << "value '";
-    QTest::newRow("full stop already") << "done." << "done.";
-    QTest::newRow("digit") << "code 7" << "code 7.";
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("apostrophe") << "value '"
+                                << "value '";
+    QTest::newRow("full stop already") << "done."
+                                       << "done.";
+    QTest::newRow("digit") << "code 7"
+                           << "code 7.";
 }
 
 void TestWindowFrame::fullStopRule()

@@ -37,8 +37,7 @@ struct WindowFixture
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QWidget>
-    T *find(const char *name) const
+    template <typename T = QWidget> T *find(const char *name) const
     {
         return form->findChild<T *>(QString::fromLatin1(name));
     }
