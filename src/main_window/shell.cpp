@@ -69,6 +69,22 @@ void TForm1::closeEvent(QCloseEvent *event)
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+// Minimising the main window minimises the whole program: an open about
+// window disappears with it and comes back when the program is restored.
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_about)
+        return;
+    if (isMinimized() && m_about->isVisible()) {
+        m_about->hide();
+        m_aboutHiddenByMinimise = true;
+    } else if (!isMinimized() && m_aboutHiddenByMinimise) {
+        m_about->show();
+        m_aboutHiddenByMinimise = false;
+    }
+}
+
 void TForm1::BitBtn1Click()
 {
     close();

@@ -73,6 +73,7 @@ class TForm1 : public QWidget, public Ui::Form1
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     // The controls and settings in which the four graphs differ.
@@ -104,5 +105,6 @@ class TForm1 : public QWidget, public Ui::Form1
     TForm2 *m_about = nullptr;
     int m_revealPause = 200;
     bool m_shown = false;
+    bool m_aboutHiddenByMinimise = false;
     std::array<Graph, 4> m_graphs{};
 };

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "about/tform2.h"
 #include "app/error_box.h"
 #include "controls/page_control.h"
 
@@ -49,6 +50,7 @@ class TestWindowFrame : public QObject
     void fullStopRule();
     void errorBoxesNeverStack();
     void closeDuringRevealEndsAfterLastResult();
+    void minimiseTakesTheAboutWindowAlong();
 };
 
 void TestWindowFrame::startState()
@@ -295,6 +297,23 @@ void TestWindowFrame::closeDuringRevealEndsAfterLastResult()
     QVERIFY(visibleAtEnd);
     QCOMPARE(w.text("StaticText6"), QString("Cр=25,8мкФ"));
     QCOMPARE(w.text("Edit8"), QString("123,389626792531"));
+}
+
+void TestWindowFrame::minimiseTakesTheAboutWindowAlong()
+{
+    TForm2 about;
+    w.form->setAboutWindow(&about);
+    w.form->BitBtn2->click();
+    QVERIFY(about.isVisible());
+    w.form->showMinimized();
+    QTRY_VERIFY(!about.isVisible());
+    w.form->showNormal();
+    QTRY_VERIFY(about.isVisible());
+    // Restoring without an open about window opens none.
+    about.Button1Click();
+    w.form->showMinimized();
+    w.form->showNormal();
+    QVERIFY(!about.isVisible());
 }
 
 QTEST_MAIN(TestWindowFrame)
