@@ -1,5 +1,7 @@
 #include "controls/memo.h"
 
+#include <QEvent>
+#include <QInputMethodEvent>
 #include <QTextDocument>
 
 namespace controls {
@@ -25,16 +27,27 @@ void Memo::setAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
-void Memo::setMemoReadOnly(bool readOnly)
-{
-    setReadOnly(readOnly);
-    if (readOnly)
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
-
 QStringList Memo::lines() const
 {
     return toPlainText().split(QChar('\n'));
+}
+
+// The pointer over the text is the viewport's: give it the memo's own.
+bool Memo::event(QEvent *event)
+{
+    if (event->type() == QEvent::CursorChange)
+        viewport()->setCursor(cursor());
+    return QPlainTextEdit::event(event);
+}
+
+// A read-only memo takes no text from an input method or compose sequence.
+void Memo::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 } // namespace controls

@@ -12,15 +12,17 @@ class Memo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setMemoReadOnly)
 
   public:
     explicit Memo(QWidget *parent = nullptr);
 
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment alignment);
-    void setMemoReadOnly(bool readOnly);
     QStringList lines() const;
+
+  protected:
+    bool event(QEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 };
 
 } // namespace controls
