@@ -24,6 +24,15 @@ class ProgramStyle : public QProxyStyle
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
+    // Narrow tab padding, so that all nine tabs fit in one row.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     // A page of the page control lies 4 pixels inside the control's frame
     // at the left, right and bottom, as in the classic page control.
     QRect subElementRect(SubElement element, const QStyleOption *option,

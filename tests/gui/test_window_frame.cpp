@@ -86,6 +86,13 @@ void TestWindowFrame::pageOperations()
     QCOMPARE(shownTabs().mid(4), (QStringList{"Графік 1", "Графік 2", "Графік 3"}));
     QCOMPARE(pages->currentWidget(), w.form->TabSheet1);
 
+    // All nine tabs fit in one row without scroll buttons.
+    pages->revealTab(w.form->TabSheet5);
+    pages->revealTab(w.form->TabSheet9);
+    QVERIFY(pages->tabBar()->sizeHint().width() <= pages->width());
+    pages->hideTab(w.form->TabSheet5);
+    pages->hideTab(w.form->TabSheet9);
+
     // Hiding the active tab activates the one now at its place, or the last.
     pages->setCurrentWidget(w.form->TabSheet7);
     pages->hideTab(w.form->TabSheet7);

@@ -1,0 +1,2 @@
+# The chart pages and their presentation options.
+tolvik_add_gui_test(test_chart_pages SOURCES test_chart_pages.cpp)
