@@ -11,17 +11,6 @@
 #include <QTimer>
 
 namespace {
-// Texts below are written with a comma; under a point locale they use a point.
-QString local(QString text)
-{
-    return text.replace(',', controls::LocaleFormats::decimalSeparator());
-}
-QStringList local(QStringList texts)
-{
-    for (QString &t : texts)
-        t = local(t);
-    return texts;
-}
 
 const char *const fields[] = {"StaticText7",  "StaticText8",  "StaticText9",  "StaticText10",
                               "StaticText11", "StaticText12", "StaticText13", "StaticText14",

@@ -11,17 +11,6 @@
 #include <QTimer>
 
 namespace {
-// Texts below are written with a comma; under a point locale they use a point.
-QString local(QString text)
-{
-    return text.replace(',', controls::LocaleFormats::decimalSeparator());
-}
-QStringList local(QStringList texts)
-{
-    for (QString &t : texts)
-        t = local(t);
-    return texts;
-}
 
 const char *const readings[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 const char *const fields[] = {"StaticText1", "StaticText2", "StaticText3",

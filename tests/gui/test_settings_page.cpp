@@ -110,16 +110,6 @@ class TestSettingsPage : public QObject
         }
     }
 
-    QStringList shownTabs() const
-    {
-        QStringList out;
-        auto *pages = w.form->PageControl1;
-        for (int i = 0; i < pages->count(); ++i) {
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        }
-        return out;
-    }
     static QStringList startTabs()
     {
         return {"Інформація", "Випробування котушки", "Дослідження резонансу напруг", "Запитання"};
@@ -164,7 +154,7 @@ class TestSettingsPage : public QObject
 void TestSettingsPage::startState()
 {
     TForm1 &f = *w.form;
-    QCOMPARE(shownTabs(), startTabs());
+    QCOMPARE(w.shownTabs(), startTabs());
     for (QCheckBox *box : {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
         QVERIFY(!box->isChecked());
     QCOMPARE(f.CheckBox2->text(), QString("Графік 1 (Струм І)"));
@@ -221,20 +211,20 @@ void TestSettingsPage::checkBox1RevealsOnlyTheSettingsTab()
 {
     w.showPage("TabSheet3");
     w.form->CheckBox1->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка");
     QCOMPARE(w.form->PageControl1->currentWidget(), w.form->TabSheet3);
 
     // Ticked in reverse order, the chart tabs still stand in page order.
     for (int g = 3; g >= 0; --g)
         graph(g).checkBox->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка"
-                                      << "Графік 1"
-                                      << "Графік 2"
-                                      << "Графік 3"
-                                      << "Графік 4");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка"
+                                        << "Графік 1"
+                                        << "Графік 2"
+                                        << "Графік 3"
+                                        << "Графік 4");
 
     w.form->CheckBox1->click();
-    QCOMPARE(shownTabs(), startTabs());
+    QCOMPARE(w.shownTabs(), startTabs());
     QCOMPARE(w.form->PageControl1->currentWidget(), w.form->TabSheet3);
     // The graphs stay unlocked.
     for (int g = 0; g < 4; ++g) {
@@ -248,22 +238,22 @@ void TestSettingsPage::reTickBringsBackOnlyTheSettingsTab()
     openSettingsPage();
     const GraphControls g1 = graph(0);
     g1.checkBox->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка"
-                                      << "Графік 1");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка"
+                                        << "Графік 1");
 
     w.showPage("TabSheet3");
     w.form->CheckBox1->click();
-    QCOMPARE(shownTabs(), startTabs());
+    QCOMPARE(w.shownTabs(), startTabs());
     w.form->CheckBox1->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка");
     QVERIFY(g1.checkBox->isChecked());
     QVERIFY(allEnabled(g1.unlocked(), true));
 
     g1.checkBox->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка");
     g1.checkBox->click();
-    QCOMPARE(shownTabs(), startTabs() << "Настройка"
-                                      << "Графік 1");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка"
+                                        << "Графік 1");
 }
 
 void TestSettingsPage::reTickAfterPrintModeEnablesAllSix()
@@ -302,7 +292,7 @@ void TestSettingsPage::graphCheckBox()
 
     c.checkBox->click();
     QCOMPARE(log.entries, names(c.unlocked(), "+"));
-    QCOMPARE(shownTabs(), startTabs() << "Настройка" << page);
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка" << page);
     QCOMPARE(w.form->PageControl1->currentWidget(), w.form->TabSheet5);
     QVERIFY(!c.chartPage->isVisible());
     // No other graph is unlocked; no option is checked or unchecked.
@@ -314,7 +304,7 @@ void TestSettingsPage::graphCheckBox()
     log.entries.clear();
     c.checkBox->click();
     QCOMPARE(log.entries, names(c.unlocked(), "-"));
-    QCOMPARE(shownTabs(), startTabs() << "Настройка");
+    QCOMPARE(w.shownTabs(), startTabs() << "Настройка");
     QCOMPARE(w.form->PageControl1->currentWidget(), w.form->TabSheet5);
     QCOMPARE(checkedOptions(c), QString("100110"));
     QCOMPARE(charts[g]->chartColor(), chartColour);

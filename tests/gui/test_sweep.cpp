@@ -30,18 +30,6 @@
 
 namespace {
 
-// Texts below are written with a comma; the window reads the locale's separator.
-QString local(QString text)
-{
-    return text.replace(',', controls::LocaleFormats::decimalSeparator());
-}
-QStringList local(QStringList texts)
-{
-    for (QString &t : texts)
-        t = local(t);
-    return texts;
-}
-
 // The value of a decimal text written with a comma, read independently of
 // the program's own reading.
 double value(QString text)

@@ -23,17 +23,6 @@ class TestWindowFrame : public QObject
 
     WindowFixture w;
 
-    QStringList shownTabs() const
-    {
-        QStringList out;
-        auto *pages = w.form->PageControl1;
-        for (int i = 0; i < pages->count(); ++i) {
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        }
-        return out;
-    }
-
   private slots:
     void init() { w.open(); }
 
@@ -57,8 +46,8 @@ void TestWindowFrame::startState()
 {
     QCOMPARE(w.form->objectName(), QString("Form1"));
     QCOMPARE(w.form->size(), QSize(792, 531));
-    QCOMPARE(shownTabs(), (QStringList{"Інформація", "Випробування котушки",
-                                       "Дослідження резонансу напруг", "Запитання"}));
+    QCOMPARE(w.shownTabs(), (QStringList{"Інформація", "Випробування котушки",
+                                         "Дослідження резонансу напруг", "Запитання"}));
     QCOMPARE(w.form->PageControl1->currentWidget()->objectName(), QString("TabSheet1"));
     QCOMPARE(w.form->PageControl1->currentWidget()->size(), QSize(784, 503));
     QCOMPARE(QApplication::focusWidget(), w.form->PageControl1->tabBar());
@@ -83,7 +72,7 @@ void TestWindowFrame::pageOperations()
     pages->revealTab(w.form->TabSheet6);
     pages->revealTab(w.form->TabSheet8);
     pages->revealTab(w.form->TabSheet7);
-    QCOMPARE(shownTabs().mid(4), (QStringList{"Графік 1", "Графік 2", "Графік 3"}));
+    QCOMPARE(w.shownTabs().mid(4), (QStringList{"Графік 1", "Графік 2", "Графік 3"}));
     QCOMPARE(pages->currentWidget(), w.form->TabSheet1);
 
     // All nine tabs fit in one row without scroll buttons.

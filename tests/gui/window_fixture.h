@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "controls/error_report.h"
+#include "controls/locale_formats.h"
 #include "controls/result_field.h"
 #include "main_window/tform1.h"
 
@@ -14,6 +15,19 @@
 #include <QTest>
 
 #include <memory>
+
+// Texts in the tests are written with a comma; the window uses the locale's
+// decimal separator.
+inline QString local(QString text)
+{
+    return text.replace(',', controls::LocaleFormats::decimalSeparator());
+}
+inline QStringList local(QStringList texts)
+{
+    for (QString &t : texts)
+        t = local(t);
+    return texts;
+}
 
 struct WindowFixture
 {
@@ -60,4 +74,16 @@ struct WindowFixture
     QColor colour(const char *name) const { return find<controls::ResultField>(name)->colour(); }
 
     void showPage(const char *name) const { form->PageControl1->setCurrentWidget(find(name)); }
+
+    // The captions of the shown tabs, in page order.
+    QStringList shownTabs() const
+    {
+        QStringList out;
+        const auto *pages = form->PageControl1;
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->isTabVisible(i))
+                out << pages->tabText(i);
+        }
+        return out;
+    }
 };
