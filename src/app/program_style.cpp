@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace app {
 
@@ -22,6 +24,33 @@ class ProgramStyle : public QProxyStyle
         if (hint == SH_ToolTip_WakeUpDelay)
             return 500;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    // The classic group box: an etched frame whose top line runs through the
+    // middle of the caption, the caption on the box's own background.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QFontMetrics metrics(widget ? widget->font() : painter->font());
+        QRect frame = box->rect;
+        frame.setTop(metrics.height() / 2);
+        painter->save();
+        painter->setPen(box->palette.color(QPalette::Mid));
+        painter->drawRect(frame.adjusted(0, 0, -2, -2));
+        painter->setPen(box->palette.color(QPalette::Light));
+        painter->drawRect(frame.adjusted(1, 1, -1, -1));
+        if (!box->text.isEmpty()) {
+            const QRect caption(8, 0, metrics.horizontalAdvance(box->text) + 4, metrics.height());
+            painter->fillRect(caption, box->palette.color(QPalette::Window));
+            drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+                         box->state & State_Enabled, box->text, QPalette::WindowText);
+        }
+        painter->restore();
     }
 
     // Narrow tab padding, so that all nine tabs fit in one row.
