@@ -19,16 +19,6 @@ using number_text::read;
 
 namespace {
 
-enum Option
-{
-    View2D,
-    View3D,
-    Gradient,
-    NoGradient,
-    SetupMode,
-    PrintMode
-};
-
 const QColor silver(192, 192, 192);
 
 // What the chart pages show, chart by chart.

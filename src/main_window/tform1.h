@@ -30,6 +30,17 @@ class TForm1 : public QWidget, public Ui::Form1
     Q_OBJECT
 
   public:
+    // A graph group's presentation options, in the order of its radio buttons.
+    enum Option
+    {
+        View2D,
+        View3D,
+        Gradient,
+        NoGradient,
+        SetupMode,
+        PrintMode
+    };
+
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 

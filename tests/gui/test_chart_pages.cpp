@@ -19,15 +19,8 @@
 
 namespace {
 
-enum Role
-{
-    View2D,
-    View3D,
-    Gradient,
-    NoGradient,
-    SetupMode,
-    PrintMode
-};
+using Role = TForm1::Option;
+using enum TForm1::Option;
 
 const QColor white(255, 255, 255);
 const QColor silver(192, 192, 192);
