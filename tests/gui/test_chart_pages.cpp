@@ -19,7 +19,6 @@
 
 namespace {
 
-using Role = TForm1::Option;
 using enum TForm1::Option;
 
 const QColor white(255, 255, 255);
