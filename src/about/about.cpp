@@ -9,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,20 +51,6 @@ void TForm2::showAbout()
 void TForm2::Button1Click()
 {
     close();
-}
-
-// Enter presses the focused push button, as it does in any dialog of the
-// classic desktop; the button is no default button, so it would not take the
-// key itself. Escape is left alone: it does nothing here.
-void TForm2::keyPressEvent(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *button = qobject_cast<QPushButton *>(focusWidget());
-    if (enter && button && button->isEnabled() && button->window() == this) {
-        button->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // Each label keeps its left edge, wraps its text at blanks within the width

@@ -29,9 +29,6 @@ class TForm2 : public QWidget
     // Click of the OK button: closes the window, which only hides it.
     void Button1Click();
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     void fitLabels();
 

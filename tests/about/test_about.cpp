@@ -3,6 +3,7 @@
 // its place between showings, its title bar, its labels and its pictures.
 
 #include "about/tform2.h"
+#include "app/window_rules.h"
 #include "controls/fonts.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ class TestAbout : public QObject
 void TestAbout::initTestCase()
 {
     controls::installFontSubstitutes();
+    // Enter presses the focused button by the program's window rules.
+    app::installWindowRules(*qApp);
 }
 
 void TestAbout::secondShowMakesNoSecondWindow()

@@ -21,8 +21,6 @@ namespace {
 
 using enum TForm1::Option;
 
-const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 const QColor lightCyan(128, 255, 255);
 const QString axisMessage = "Axis Maximum Value must be >= Minimum";
 

@@ -22,8 +22,6 @@ const QStringList resetTexts{"I=...А",   "Uк=...В",   "Uс=...В",       "S=.
                              "P=...Вт",  "Qк=...вар", "Qс=...вар",     "Q=...вар",
                              "Xc=...Ом", "Z=...Ом",   "cos(fi)=... .", "кут(fi)=...\"."};
 const QStringList coilExample1{"100", "0,8", "50", "12", "0,6"};
-const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 } // namespace
 
 class TestCircuit : public QObject
@@ -67,17 +65,6 @@ class TestCircuit : public QObject
         return texts() == resetTexts && colours() == QStringList(12, silver.name());
     }
     // Gives the spin edit the focus and types over its text.
-    void typeInto(controls::SpinEdit *spin, const QString &typed)
-    {
-        spin->setFocus();
-        QCOMPARE(QApplication::focusWidget(), spin->lineEdit());
-        spin->lineEdit()->selectAll();
-        if (typed.isEmpty())
-            QTest::keyClick(spin->lineEdit(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(spin->lineEdit(), typed);
-        QCOMPARE(spin->text(), typed);
-    }
 
   private slots:
     void init()

@@ -19,8 +19,6 @@ const char *const mirrors[] = {"StaticText19", "StaticText20", "StaticText21",
                                "StaticText22", "StaticText23", "StaticText24"};
 const QStringList resetTexts{"Zк=...Ом", "Rк=...Ом",     "Xк=...Ом",
                              "Lк=...Гн", "cos(fi)к=...", "Cр=...мкФ"};
-const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 } // namespace
 
 class TestCoilTest : public QObject

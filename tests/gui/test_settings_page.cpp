@@ -17,8 +17,6 @@
 
 namespace {
 
-const QColor silver(192, 192, 192);
-
 // The controls of one graph, in the order in which its check box enables them.
 struct GraphControls
 {
@@ -353,13 +351,7 @@ void TestSettingsPage::cInitialSetsCurrentC()
 
     openSettingsPage();
     auto *spin = w.form->SpinEdit3;
-    spin->setFocus();
-    spin->lineEdit()->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(spin->lineEdit(), Qt::Key_Delete);
-    else
-        QTest::keyClicks(spin->lineEdit(), typed);
-    QCOMPARE(spin->text(), typed);
+    typeInto(spin, typed);
     QCOMPARE(w.text("Edit9"), storedWhileTyped);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

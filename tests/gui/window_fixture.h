@@ -8,6 +8,7 @@
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
 #include "controls/result_field.h"
+#include "controls/spin_edit.h"
 #include "main_window/tform1.h"
 
 #include <QApplication>
@@ -27,6 +28,23 @@ inline QStringList local(QStringList texts)
     for (QString &t : texts)
         t = local(t);
     return texts;
+}
+
+// The result fields' colours.
+inline const QColor white(255, 255, 255);
+inline const QColor silver(192, 192, 192);
+
+// Replaces a spin edit's text by typing, as the student does.
+inline void typeInto(controls::SpinEdit *spin, const QString &typed)
+{
+    spin->setFocus();
+    QCOMPARE(QApplication::focusWidget(), spin->lineEdit());
+    spin->lineEdit()->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(spin->lineEdit(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(spin->lineEdit(), typed);
+    QCOMPARE(spin->text(), typed);
 }
 
 struct WindowFixture
