@@ -37,7 +37,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const core::LabError &e) {
-        controls::reportError(QString::fromUtf8(e.what()));
+        controls::reportError(QString::fromStdString(e.message()));
         return true;
     }
 }

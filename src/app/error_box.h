@@ -9,8 +9,9 @@ namespace app {
 QString withFullStop(const QString &message);
 
 // The default error handler's box: modal, error icon, one OK button, the
-// application title as caption. While one box is open no second one opens,
-// so a timer whose ticks keep failing cannot stack boxes.
+// application title as caption, the active window as its parent. While one
+// box is open no second one opens, so a timer whose ticks keep failing
+// cannot stack boxes.
 void showErrorBox(const QString &message);
 bool errorBoxOpen();
 

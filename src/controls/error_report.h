@@ -26,7 +26,7 @@ template <typename Handler> bool runHandler(Handler &&handler)
         handler();
         return true;
     } catch (const core::LabError &e) {
-        reportError(QString::fromUtf8(e.what()));
+        reportError(QString::fromStdString(e.message()));
         return false;
     }
 }

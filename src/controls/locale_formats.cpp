@@ -93,9 +93,18 @@ LongTimeFormat LongTimeFormat::fromPattern(const QString &pattern)
     return f;
 }
 
+LocaleFormatsNotifier *LocaleFormats::notifier()
+{
+    static LocaleFormatsNotifier announcer;
+    return &announcer;
+}
+
 void LocaleFormats::refresh()
 {
+    const QString before = current().decimalSeparator;
     current() = readSystem();
+    if (current().decimalSeparator != before)
+        emit notifier()->decimalSeparatorChanged();
 }
 
 QString LocaleFormats::decimalSeparator()
@@ -115,7 +124,10 @@ LongTimeFormat LocaleFormats::longTimeFormat()
 
 void LocaleFormats::setDecimalSeparator(const QString &separator)
 {
+    if (current().decimalSeparator == separator)
+        return;
     current().decimalSeparator = separator;
+    emit notifier()->decimalSeparatorChanged();
 }
 
 void LocaleFormats::setShortDateFormat(const QString &format)

@@ -5,6 +5,7 @@
 // clock. They are read from the system locale at start and again whenever
 // the system announces changed settings; everything else asks here.
 
+#include <QObject>
 #include <QString>
 
 namespace controls {
@@ -34,6 +35,16 @@ struct LongTimeFormat
     bool operator==(const LongTimeFormat &) const = default;
 };
 
+// Announces a new decimal separator, whether refresh() read it from the
+// system or a setter gave it, to the texts written with the old one.
+class LocaleFormatsNotifier : public QObject
+{
+    Q_OBJECT
+
+  signals:
+    void decimalSeparatorChanged();
+};
+
 class LocaleFormats
 {
   public:
@@ -41,6 +52,7 @@ class LocaleFormats
 
     // Reads everything again from QLocale::system().
     static void refresh();
+    static LocaleFormatsNotifier *notifier();
 
     // getters:
     static QString decimalSeparator();

@@ -1,8 +1,11 @@
 #pragma once
 
 // The one error type of the program: its message is what the student reads in
-// the error box (the box adds the closing full stop by its own rule).
+// the error box (the box adds the closing full stop by its own rule). The
+// message is kept as a whole string: it may quote a text that holds a NUL
+// character, which what() as a C string would cut short.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +14,17 @@ namespace core {
 class LabError : public std::runtime_error
 {
   public:
-    using std::runtime_error::runtime_error;
+    explicit LabError(const std::string &message)
+        : std::runtime_error(message), m_message(std::make_shared<const std::string>(message))
+    {
+    }
+    explicit LabError(const char *message) : LabError(std::string(message)) {}
+
+    const std::string &message() const noexcept { return *m_message; }
+
+  private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> m_message;
 };
 
 namespace messages {

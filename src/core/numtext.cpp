@@ -3,6 +3,7 @@
 #include "core/extended.h"
 #include "core/lab_error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -20,9 +21,11 @@ bool isDigit(char c)
 }
 
 // |value| as 18 significant decimal digits and the exponent E for which
-// |value| = 0.d1..d18 * 10^E.
+// |value| = 0.d1..d18 * 10^E. The value is finite and not zero.
 void decimalDigits(long double value, std::string &digits, int &exponent)
 {
+    // d.ddddddddddddddddde-dddd fits with room to spare, the largest and the
+    // smallest subnormal long double included.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*Le", extendedDigits - 1, std::fabs(value));
     digits.clear();
@@ -38,8 +41,14 @@ void decimalDigits(long double value, std::string &digits, int &exponent)
 
 std::string formatGeneral(long double value, int precision, std::string_view separator)
 {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    // The digits available are those of the extended value.
+    precision = std::clamp(precision, 1, extendedDigits);
 
     std::string all;
     int e = 0;
@@ -51,7 +60,9 @@ std::string formatGeneral(long double value, int precision, std::string_view sep
         while (i >= 0 && digits[i] == '9')
             digits[i--] = '0';
         if (i < 0) {
-            digits = "1";
+            // A carry out of the first digit: 99..9 became 00..0, so the
+            // digits are 1 followed by zeros, one place further left.
+            digits[0] = '1';
             ++e;
         } else {
             ++digits[i];

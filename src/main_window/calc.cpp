@@ -3,6 +3,12 @@
 // changes nothing on the screen), then reveals the results group by group
 // and finally writes its value stores. A changed input resets the page's
 // result fields; the stores keep the last successful run's values.
+//
+// The reveal lets pending events run, so a second OK pressed meanwhile runs a
+// whole calculation inside the first. That nesting is bounded: a press that
+// would go deeper than maxRevealNesting is ignored. Without a bound, Enter
+// held down in a reading nests one calculation per auto-repeat until the
+// stack runs out, and every level adds a whole reveal to the wait.
 
 #include "main_window/tform1.h"
 
@@ -10,6 +16,7 @@
 #include "main_window/number_text.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 using number_text::read;
@@ -66,8 +73,15 @@ std::array<controls::ResultField *, 12> TForm1::circuitResultFields() const
             StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18};
 }
 
+bool TForm1::revealFull() const
+{
+    return m_revealNesting >= maxRevealNesting;
+}
+
 void TForm1::stagedReveal(int groups, const std::function<void(int)> &writeGroup)
 {
+    ++m_revealNesting;
+    const auto leave = qScopeGuard([this] { --m_revealNesting; });
     for (int i = 0; i < groups; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(m_revealPause);
@@ -77,6 +91,8 @@ void TForm1::stagedReveal(int groups, const std::function<void(int)> &writeGroup
 
 void TForm1::BitBtn3Click()
 {
+    if (revealFull())
+        return;
     const core::CoilReadings readings{read(Edit1->text()), read(Edit2->text()), read(Edit3->text()),
                                       read(Edit4->text()), read(Edit5->text())};
     const core::CoilParameters c = core::coilParameters(readings);
@@ -106,6 +122,8 @@ void TForm1::coilReadingChange()
 
 void TForm1::BitBtn4Click()
 {
+    if (revealFull())
+        return;
     const double u = read(SpinEdit1->text());
     const double c = read(SpinEdit2->text());
     Frequency = read(Edit3->text());

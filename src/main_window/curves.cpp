@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "controls/error_report.h"
+#include "controls/locale_formats.h"
 #include "main_window/number_text.h"
 
 #include <QClipboard>
@@ -128,6 +129,12 @@ void TForm1::setUpCurves()
     Chart4->leftAxis()->setAutomaticMinimum(false);
     Chart4->leftAxis()->setAutomaticMaximum(false);
     Chart4->leftAxis()->setFixedRange(-90, 90);
+
+    // The form writes the step list with a comma; each entry keeps that
+    // spelling as its data, from which it is written in the locale's form.
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemData(i, ComboBox1->itemText(i));
+    localiseStepList();
 }
 
 void TForm1::connectCurves()
@@ -137,6 +144,9 @@ void TForm1::connectCurves()
     connect(SpinEdit4, &controls::SpinEdit::changed, this,
             [this] { controls::runHandler([this] { SpinEdit4Change(); }); });
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(controls::LocaleFormats::notifier(),
+            &controls::LocaleFormatsNotifier::decimalSeparatorChanged, this,
+            &TForm1::localiseStepList);
 
     for (int g = 0; g < 4; ++g) {
         Graph &graph = m_graphs[g];
@@ -160,7 +170,7 @@ void TForm1::connectCurves()
                 TimerTimer(g);
                 failing.failure.clear();
             } catch (const core::LabError &e) {
-                const QString message = QString::fromUtf8(e.what());
+                const QString message = QString::fromStdString(e.message());
                 if (message != failing.failure) {
                     failing.failure = message;
                     controls::reportError(message);
@@ -200,6 +210,27 @@ void TForm1::graphCheckBoxClick(int graph)
 void TForm1::SpinEdit3Change()
 {
     Edit9->setText(number_text::stored(SpinEdit3->value()));
+}
+
+// The sweep step is read with the locale's decimal separator, so its list is
+// written with it too: at start and whenever the separator changes. An entry
+// that was chosen stays chosen in its new spelling; a typed step is left as
+// it was typed.
+void TForm1::localiseStepList()
+{
+    QComboBox *step = ComboBox1;
+    const QString shown = step->currentText();
+    const int cursor = step->lineEdit()->cursorPosition();
+    const int chosen = step->findText(shown);
+    const QString separator = controls::LocaleFormats::decimalSeparator();
+    // Rewriting the current entry also rewrites the edit text.
+    for (int i = 0; i < step->count(); ++i)
+        step->setItemText(i, step->itemData(i).toString().replace(QChar(','), separator));
+    const QString text = chosen >= 0 ? step->itemText(chosen) : shown;
+    if (step->currentText() != text) {
+        step->setEditText(text);
+        step->lineEdit()->setCursorPosition(cursor);
+    }
 }
 
 // --- chart pages ------------------------------------------------------------

@@ -49,6 +49,14 @@ class TForm1 : public QWidget, public Ui::Form1
     void showCentred();
     // The pause of the staged reveal (200 ms); tests may shorten it.
     void setRevealPause(int ms) { m_revealPause = ms; }
+    // How many calculations are revealing their results now, one inside the
+    // other (0 while none is), and how many may: a press of OK that would
+    // nest deeper is ignored. Two keeps a second OK inside a reveal a whole
+    // calculation of its own, and leaves the window busy for at most two
+    // reveals after the last press (2.4 s on the coil-test page, 4.8 s on
+    // the circuit page), however long Enter is held or hammered.
+    int revealNesting() const { return m_revealNesting; }
+    static constexpr int maxRevealNesting = 2;
 
     // The circuit investigation's fields.
     double CoilZ = 0;
@@ -75,6 +83,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void CheckBox1Click();
     void graphCheckBoxClick(int graph); // CheckBox2Click .. CheckBox5Click
     void SpinEdit3Change();
+    void localiseStepList();                             // at start and on a new decimal separator
     void presentationOptionClick(int graph, int option); // RadioButton1Click .. 24
     void SpeedButtonClick(int graph);                    // SpeedButton1Click .. 4
     void SpinEdit4Change();
@@ -112,9 +121,12 @@ class TForm1 : public QWidget, public Ui::Form1
 
     // Reveals groups one by one: pending events run, the pause, the group.
     void stagedReveal(int groups, const std::function<void(int)> &writeGroup);
+    // Whether a calculation pressed now would nest deeper than allowed.
+    bool revealFull() const;
 
     TForm2 *m_about = nullptr;
     int m_revealPause = 200;
+    int m_revealNesting = 0;
     bool m_shown = false;
     bool m_aboutHiddenByMinimise = false;
     std::array<Graph, 4> m_graphs{};

@@ -26,7 +26,7 @@ QString errorOf(const std::function<void()> &f)
     try {
         f();
     } catch (const LabError &e) {
-        return QString::fromUtf8(e.what());
+        return QString::fromStdString(e.message());
     }
     return "no error";
 }

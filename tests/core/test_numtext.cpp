@@ -6,7 +6,11 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace core;
+
+Q_DECLARE_METATYPE(long double)
 
 class TestNumText : public QObject
 {
@@ -15,6 +19,8 @@ class TestNumText : public QObject
   private slots:
     void generalFormat_data();
     void generalFormat();
+    void generalFormatIsTotal_data();
+    void generalFormatIsTotal();
     void reading_data();
     void reading();
     void readingFails_data();
@@ -74,6 +80,39 @@ void TestNumText::generalFormat()
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(formatGeneral(value, precision, separator.toStdString())),
              text);
+}
+
+void TestNumText::generalFormatIsTotal_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+
+    using ld = std::numeric_limits<long double>;
+    using d = std::numeric_limits<double>;
+    QTest::newRow("infinity") << ld::infinity() << 15 << "INF";
+    QTest::newRow("minus infinity") << -ld::infinity() << 5 << "-INF";
+    QTest::newRow("NaN") << ld::quiet_NaN() << 15 << "NAN";
+    QTest::newRow("negative NaN") << -ld::quiet_NaN() << 4 << "NAN";
+    QTest::newRow("smallest subnormal") << ld::denorm_min() << 15 << "3,64519953188247E-4951";
+    QTest::newRow("smallest subnormal P5") << ld::denorm_min() << 5 << "3,6452E-4951";
+    QTest::newRow("largest") << ld::max() << 15 << "1,18973149535723E4932";
+    QTest::newRow("largest negative P5") << ld::lowest() << 5 << "-1,1897E4932";
+    QTest::newRow("smallest subnormal double, rounded up")
+        << static_cast<long double>(d::denorm_min()) << 15 << "4,94065645841247E-324";
+    QTest::newRow("largest double")
+        << static_cast<long double>(d::max()) << 15 << "1,79769313486232E308";
+    // Precisions beyond the 18 digits of the extended value are those 18.
+    QTest::newRow("precision 0 is 1") << 0.96L << 0 << "1";
+    QTest::newRow("precision 30 is 18") << 1.0L / 3 << 30 << "0,333333333333333333";
+}
+
+void TestNumText::generalFormatIsTotal()
+{
+    QFETCH(long double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(formatGeneral(value, precision, ",")), text);
 }
 
 void TestNumText::reading_data()
@@ -139,6 +178,9 @@ void TestNumText::readingFails_data()
                                              << "," << invalid.arg("1E5000");
     QTest::newRow("beyond a double") << "1E400"
                                      << "," << QString("Floating point overflow");
+    // The whole text is quoted, a NUL character and what follows it included.
+    const QString withNul = QString("1") + QChar(0) + "5";
+    QTest::newRow("NUL in the text") << withNul << "," << invalid.arg(withNul);
 }
 
 void TestNumText::readingFails()
@@ -150,7 +192,7 @@ void TestNumText::readingFails()
         readNumber(text.toStdString(), separator.toStdString());
         QFAIL("the text was read");
     } catch (const LabError &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), message);
+        QCOMPARE(QString::fromStdString(e.message()), message);
     }
 }
 

@@ -1,14 +1,18 @@
 // The coil-test page in the real window: the worked examples with their
 // mirrors and stores, the failures that change nothing, the resets, the
-// staged reveal with what may happen inside it, and the Enter key.
+// staged reveal with what may happen inside it, the Enter key, and Enter
+// held down or hammered during the reveal.
 
 #include "window_fixture.h"
 
 #include "controls/locale_formats.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +62,8 @@ class TestCoilTest : public QObject
     void realPauseSetsThePace();
     void enterPressesOk_data();
     void enterPressesOk();
+    void enterHeldDown_data();
+    void enterHeldDown();
     void tabOrder();
 };
 
@@ -114,6 +120,9 @@ void TestCoilTest::failuresChangeNothing_data()
     QTest::newRow("other locale's separator")
         << QStringList{"100", "0" + otherSeparator + "8", "50", "12", "1"}
         << invalid.arg("0" + otherSeparator + "8");
+    QTest::newRow("NUL in a reading, quoted whole")
+        << QStringList{"100", QString("1") + QChar(0) + "5", "50", "12", "1"}
+        << invalid.arg(QString("1") + QChar(0) + "5");
     QTest::newRow("first bad field decides")
         << QStringList{"100", "", "5 0", "x", "1"} << invalid.arg("");
     QTest::newRow("DC resistance above AC impedance")
@@ -237,6 +246,63 @@ void TestCoilTest::enterPressesOk()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spy.count(), presses);
     QCOMPARE(w.form->BitBtn3->isDefault(), true);
+}
+
+void TestCoilTest::enterHeldDown_data()
+{
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::newRow("held down, auto-repeating") << true;
+    QTest::newRow("hammered") << false;
+}
+
+// Each press that nested one calculation more would cost a reveal of time
+// and a few KB of stack: a burst this long would overflow the stack. The
+// presses come a few at a time, as the pause of a real reveal gathers them.
+void TestCoilTest::enterHeldDown()
+{
+    QFETCH(bool, autoRepeat);
+    constexpr int presses = 6000;
+    constexpr int perBatch = 5;
+
+    enterReadings(local(QStringList{"100", "0,8", "50", "12", "0,6"}));
+    QLineEdit *reading = w.find<QLineEdit>("Edit3");
+    reading->setFocus();
+    QSignalSpy clicks(w.form->BitBtn3, &QPushButton::clicked);
+    int posted = 0;
+    int deepest = 0;
+    QTimer keyboard;
+    connect(&keyboard, &QTimer::timeout, this, [&] {
+        deepest = std::max(deepest, w.form->revealNesting());
+        for (int i = 0; i < perBatch && posted < presses; ++i, ++posted) {
+            QCoreApplication::postEvent(reading, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                               Qt::NoModifier, QString(),
+                                                               autoRepeat && posted > 0));
+            if (!autoRepeat)
+                QCoreApplication::postEvent(
+                    reading, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        }
+        if (posted == presses)
+            keyboard.stop();
+    });
+    keyboard.start(0);
+
+    QVERIFY(
+        QTest::qWaitFor([&] { return !keyboard.isActive() && clicks.count() == presses; }, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return w.form->revealNesting() == 0; }));
+
+    // Every press reached OK; calculations nested, never deeper than the bound.
+    QCOMPARE(deepest, TForm1::maxRevealNesting);
+    QCOMPARE(w.errors, QStringList());
+    QCOMPARE(texts(fields), local(QStringList{"Zк=125 Ом", "Rк=20 Ом", "Xк=123,39 Ом",
+                                              "Lк=0,3928 Гн", "cos(fi)к=0,16.", "Cр=25,8мкФ"}));
+    QCOMPARE(texts(mirrors), texts(fields));
+    QCOMPARE(stores(), local(QStringList{"125", "20", "123,389626792531"}));
+    for (const char *f : fields)
+        QCOMPARE(w.colour(f), white);
+
+    // The window answers at once: a changed reading resets the results.
+    QTest::keyClick(reading, Qt::Key_0);
+    QCOMPARE(texts(fields), resetTexts);
 }
 
 void TestCoilTest::tabOrder()

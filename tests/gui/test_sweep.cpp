@@ -8,8 +8,9 @@
 // running timer is one tick through the window's own timer connection, and
 // no other event runs in between. A few let the real 10 ms timers run.
 //
-// Runs under a comma locale: the step list, "0,1" at start, is written with
-// a comma and cannot be read with any other separator.
+// Runs under a comma locale (uk_UA) and under point locales (C.UTF-8, the
+// locale of a fresh system, and en_US): the step list and the step at start
+// are written with the locale's separator, and rewritten when it changes.
 
 #include "window_fixture.h"
 
@@ -94,11 +95,23 @@ class TestSweep : public QObject
         for (int g : graphs)
             w.find<QCheckBox>(graphBoxes[g])->setChecked(true);
     }
+    // A step that the list offers is picked from the list; any other is typed.
     void setSweep(int initial, int final, const QString &step = "0,1")
     {
         w.form->SpinEdit3->setText(QString::number(initial));
         w.form->SpinEdit4->setText(QString::number(final));
-        w.form->ComboBox1->setEditText(local(step));
+        const int entry = w.form->ComboBox1->findText(local(step));
+        if (entry >= 0)
+            w.form->ComboBox1->setCurrentIndex(entry);
+        else
+            w.form->ComboBox1->setEditText(local(step));
+    }
+    QStringList stepList() const
+    {
+        QStringList out;
+        for (int i = 0; i < w.form->ComboBox1->count(); ++i)
+            out << w.form->ComboBox1->itemText(i);
+        return out;
     }
     // Writes a field, a store or the step box as the student or a handler would.
     void put(const QString &name, const QString &text)
@@ -189,9 +202,14 @@ class TestSweep : public QObject
 
   private slots:
     void init() { w.open(1); }
+    // Back to the system's separator after a test that changed it.
+    void cleanup() { controls::LocaleFormats::refresh(); }
 
+    void stepListInTheLocale();
     void wholeSweep_data();
     void wholeSweep();
+    void separatorChangeRewritesStepList_data();
+    void separatorChangeRewritesStepList();
     void sweepsThatDoNotEnd_data();
     void sweepsThatDoNotEnd();
     void armedSweepWaitsForCInitial();
@@ -211,6 +229,18 @@ class TestSweep : public QObject
     void ticksInsideRevealSeeStoresAsTheyAre();
 };
 
+void TestSweep::stepListInTheLocale()
+{
+    const QStringList entries{"0,1", "0,2", "0,25", "0,5", "1,0", "2,0"};
+    QCOMPARE(stepList(), local(entries));
+    QCOMPARE(w.form->ComboBox1->currentText(), local("0,1"));
+    QCOMPARE(w.form->ComboBox1->currentIndex(), 0);
+    // Each entry is read as the step it shows.
+    const double steps[] = {0.1, 0.2, 0.25, 0.5, 1, 2};
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(number_text::read(stepList()[i]), steps[i]);
+}
+
 void TestSweep::wholeSweep_data()
 {
     QTest::addColumn<int>("graph");
@@ -220,8 +250,8 @@ void TestSweep::wholeSweep_data()
     QTest::addColumn<QStringList>("points");
     QTest::addColumn<QString>("currentC");
 
-    // The settings page as it comes: 151 points, 1; 1,1; ...; 10,9 (the
-    // 100th); ...; 16.
+    // The settings page as it comes, nothing touched: 151 points, 1; 1,1;
+    // ...; 10,9 (the 100th); ...; 16.
     QTest::newRow("defaults") << 0 << 1 << 16 << "0,1" << sweepTexts(100, 1600, 10) << "16,1";
     QTest::newRow("step 2,0") << 1 << 1 << 16 << "2,0" << sweepTexts(100, 1600, 200) << "17";
     QTest::newRow("step 0,25") << 2 << 1 << 16 << "0,25" << sweepTexts(100, 1600, 25) << "16,25";
@@ -241,10 +271,12 @@ void TestSweep::wholeSweep()
     QFETCH(QStringList, points);
     QFETCH(QString, currentC);
 
+    const bool defaults = QByteArray(QTest::currentDataTag()) == "defaults";
     coilTest();
     circuit();
     unlock({graph});
-    setSweep(initial, final, step);
+    if (!defaults)
+        setSweep(initial, final, step);
     start(graph)->click();
     QVERIFY(timer(graph)->isActive());
 
@@ -281,8 +313,78 @@ void TestSweep::wholeSweep()
         for (int i = 0; i < points.size(); ++i)
             QCOMPARE(s->x(i), value(points[i]));
     }
-    if (QByteArray(QTest::currentDataTag()) == "defaults")
+    if (defaults)
         QCOMPARE(series(graph)[0]->x(99), 10.9);
+}
+
+void TestSweep::separatorChangeRewritesStepList_data()
+{
+    QTest::addColumn<QString>("chosen"); // the entry picked, or empty
+    QTest::addColumn<QString>("typed");  // typed instead, or empty
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("step at start") << ""
+                                   << "" << 151;
+    QTest::newRow("entry picked") << "2,0"
+                                  << "" << 8;
+    QTest::newRow("step typed") << ""
+                                << "0,7" << 0;
+}
+
+// The program runs on while the system announces a new decimal separator:
+// the point for a comma locale, the comma for a point one.
+void TestSweep::separatorChangeRewritesStepList()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(int, points);
+
+    const QString before = controls::LocaleFormats::decimalSeparator();
+    const QString after = before == "," ? "." : ",";
+    const auto in = [](QString text, const QString &separator) {
+        return text.replace(',', separator);
+    };
+    QComboBox *step = w.form->ComboBox1;
+    if (!chosen.isEmpty())
+        step->setCurrentIndex(step->findText(in(chosen, before)));
+    if (!typed.isEmpty()) {
+        step->lineEdit()->selectAll();
+        QTest::keyClicks(step->lineEdit(), in(typed, before));
+    }
+    const QString stepBefore = step->currentText();
+
+    controls::LocaleFormats::setDecimalSeparator(after);
+
+    const QStringList entries{"0,1", "0,2", "0,25", "0,5", "1,0", "2,0"};
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(stepList()[i], in(entries[i], after));
+    if (typed.isEmpty())
+        QCOMPARE(step->currentText(), in(chosen.isEmpty() ? "0,1" : chosen, after));
+    else
+        QCOMPARE(step->currentText(), stepBefore);
+
+    // A whole sweep in the new form; a step typed in the old one fails.
+    coilTest();
+    circuit();
+    unlock({0});
+    start(0)->click();
+    ticks(0, 200);
+    if (!typed.isEmpty()) {
+        QCOMPARE(w.errors, QStringList{notANumber.arg(stepBefore)});
+        QCOMPARE(series(0)[0]->count(), 0);
+        timer(0)->stop();
+    } else {
+        QCOMPARE(w.errors, QStringList());
+        QCOMPARE(series(0)[0]->count(), points);
+        QCOMPARE(series(0)[0]->x(points - 1), chosen.isEmpty() ? 16.0 : 15.0);
+    }
+
+    // The system's own announcement reads its separator again.
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(controls::LocaleFormats::decimalSeparator(), before);
+    QCOMPARE(stepList(), local(entries));
+    QCOMPARE(step->currentText(), stepBefore);
 }
 
 void TestSweep::sweepsThatDoNotEnd_data()
