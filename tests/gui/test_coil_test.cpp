@@ -255,9 +255,10 @@ void TestCoilTest::enterHeldDown_data()
     QTest::newRow("hammered") << false;
 }
 
-// Each press that nested one calculation more would cost a reveal of time
-// and a few KB of stack: a burst this long would overflow the stack. The
-// presses come a few at a time, as the pause of a real reveal gathers them.
+// Enter held down or hammered in a reading while the results are revealed.
+// The presses come a few at a time, as the pause of a real reveal gathers
+// them; unbounded, this burst would nest over a thousand calculations, each
+// a few KB of stack and a whole reveal of waiting.
 void TestCoilTest::enterHeldDown()
 {
     QFETCH(bool, autoRepeat);
