@@ -66,6 +66,7 @@ class TestErrorBox : public QObject
     }
 
     void failingHandlerBlocksTheMainWindow();
+    void boxBelongsToTheActiveWindow_data();
     void boxBelongsToTheActiveWindow();
     void wholeMessageShown();
 };
@@ -106,16 +107,29 @@ void TestErrorBox::failingHandlerBlocksTheMainWindow()
     QVERIFY(reading->hasFocus());
 }
 
+void TestErrorBox::boxBelongsToTheActiveWindow_data()
+{
+    QTest::addColumn<bool>("aboutActive");
+    QTest::newRow("about window active") << true;
+    // A sweep's tick can fail while the student works in another program.
+    QTest::newRow("no window active: the main window's") << false;
+}
+
 void TestErrorBox::boxBelongsToTheActiveWindow()
 {
+    QFETCH(bool, aboutActive);
     TForm2 about;
     w.form->setAboutWindow(&about);
     w.form->BitBtn2->click();
     QVERIFY(QTest::qWaitForWindowActive(&about));
+    if (!aboutActive) {
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+    }
     QWidget *parent = nullptr;
     whenBoxOpens([&](QMessageBox *box) { parent = box->parentWidget(); });
     app::showErrorBox("Floating point overflow");
-    QCOMPARE(parent, &about);
+    QCOMPARE(parent, aboutActive ? static_cast<QWidget *>(&about) : w.form.get());
 }
 
 // A message quoting a text with a NUL character is shown up to its end.
