@@ -15,11 +15,11 @@ build="$root/build-deb"
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies.
 "$root/scripts/install-packages.sh" dpkg-dev file
 
-# Debian's hardening flags, as a package built by debhelper gets them.
-eval "$(dpkg-buildflags --export=sh)"
-export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" >/dev/null
+# Debian's build flags with all hardening, as debhelper would give them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 cpack -G DEB
