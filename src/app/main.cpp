@@ -1,13 +1,22 @@
-// The program entry: the application object, the main window, then the about
-// window (hidden), and the message loop until the main window is closed.
+// The program entry: the command line, then the application object, the main
+// window, then the about window (hidden), and the message loop until the main
+// window is closed.
 
 #include "about/tform2.h"
 #include "app/application.h"
+#include "app/build_info.h"
+#include "app/command_line.h"
 #include "main_window/tform1.h"
 
 int main(int argc, char *argv[])
 {
+    const app::CommandLine commandLine =
+        app::parseCommandLine(app::commandLineArguments(argc, argv));
+    if (commandLine.outcome != app::CommandLine::Outcome::Run)
+        return app::finishCommandLine(commandLine);
+
     app::Application application(argc, argv);
+    app::Application::setApplicationVersion(QString::fromLatin1(app::build::version));
     TForm1 form1;
     TForm2 form2;
     form1.setAboutWindow(&form2);

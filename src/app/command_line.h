@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// The command line. Without arguments the program simply starts; it also
+// knows --help, --version and --high-contrast and refuses anything else. It
+// is read before the application object exists, so that --help and
+// --version work without a display.
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+struct CommandLine
+{
+    enum class Outcome
+    {
+        Run,     // start the program
+        Help,    // print the help and end
+        Version, // print the version and end
+        Refused, // print why the arguments are refused and end with refusedExitCode
+    };
+
+    Outcome outcome = Outcome::Run;
+    bool highContrast = false; // --high-contrast: the high-contrast look
+    QString text;              // the help, the version or the refusal, with its line ends
+};
+
+// The exit code of a refused command line (0 after --help and --version).
+inline constexpr int refusedExitCode = 2;
+
+// arguments: the program file first, then its arguments.
+CommandLine parseCommandLine(const QStringList &arguments);
+QStringList commandLineArguments(int argc, char **argv);
+
+// Ends a command line that does not start the program: prints its text to the
+// standard output (help, version) or to the standard error (refusal) and
+// returns the exit code.
+int finishCommandLine(const CommandLine &commandLine);
+
+} // namespace app
