@@ -10,6 +10,8 @@
 
 #include "window_fixture.h"
 
+#include "app/error_box.h"
+
 #include "chart/chart.h"
 #include "chart/line_series.h"
 #include "controls/locale_formats.h"
@@ -23,8 +25,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +158,7 @@ class TestChartMenu : public QObject
     void keysOpenTheMenuOnChartPagesOnly();
     void savedPngIsTheCopy();
     void cancelledDialogWritesNothing();
+    void failedSaveShowsTheErrorBox();
     void csvOfAShortSweep_data();
     void csvOfAShortSweep();
     void keptCurvesOutliveAStart();
@@ -268,6 +273,36 @@ void TestChartMenu::cancelledDialogWritesNothing()
     }
     QVERIFY(w.errors.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+void TestChartMenu::failedSaveShowsTheErrorBox()
+{
+    sweep(0);
+    // A folder that is a plain file: no one, root included, writes in it.
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    answer = dir.filePath("plain/chart.csv");
+
+    // The program's own error box, read and closed as the student would.
+    controls::setErrorHandler(app::showErrorBox);
+    QString shown;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->objectName() + ": " + box->text();
+            box->accept();
+            watch.stop();
+        }
+    });
+    watch.start();
+    run(0, 3);
+    QVERIFY2(shown.startsWith("ErrorBox: Не вдалося записати файл «" +
+                              QDir::toNativeSeparators(answer) + "»: "),
+             qPrintable(shown));
+    QVERIFY2(shown.contains("directory", Qt::CaseInsensitive), qPrintable(shown));
+    QCOMPARE(plain.size(), 0);
 }
 
 void TestChartMenu::csvOfAShortSweep_data()
