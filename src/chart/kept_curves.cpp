@@ -19,10 +19,11 @@ namespace chart {
 
 namespace {
 
-constexpr qreal keptWidth = 2;   // pen width of a kept curve
-constexpr int legendInset = 6;   // between the plot's frame and the legend
-constexpr int legendPad = 4;     // inside the legend's frame
-constexpr int sampleLength = 36; // the dashed line before each entry
+constexpr qreal keptWidth = 2;    // pen width of a kept curve
+constexpr int legendInset = 6;    // between the plot's frame and the legend
+constexpr int legendPad = 4;      // inside the legend's frame
+constexpr int sampleLength = 36;  // the dashed line before each entry
+constexpr int legendColumns = 96; // of the coarse trace that places the legend
 const QColor legendFrame{128, 128, 128};
 const QColor legendFill{255, 255, 255, 210};
 const QColor legendText{0, 0, 0};
@@ -140,15 +141,16 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f) const
                 crossings[c] += corners[c].intersects(segment.adjusted(-1, -1, 1, 1)) ? 1 : 0;
         }
     };
+    // A coarse trace is enough to see where the curves run.
     const double d = f.depth;
+    const int columns = std::min(f.front.width(), legendColumns);
     for (const LineSeries *series : series_) {
-        traceCurve(*series, f.x.map, f.y.map, f.front.width(), *scratch_);
+        traceCurve(*series, f.x.map, f.y.map, columns, *scratch_);
         count({d / 2, -d / 2});
     }
     for (const KeptCurves &set : kept_) {
         for (const KeptCurve &curve : set.curves) {
-            traceCurve(curve.points, curve.seriesColor, f.x.map, f.y.map, f.front.width(),
-                       *scratch_);
+            traceCurve(curve.points, curve.seriesColor, f.x.map, f.y.map, columns, *scratch_);
             count({d, -d});
         }
     }
