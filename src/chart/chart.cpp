@@ -132,6 +132,12 @@ std::optional<Range> Chart::dataExtent(Qt::Orientation orientation) const
     return extent;
 }
 
+bool Chart::hasPoints() const
+{
+    return std::any_of(series_.begin(), series_.end(),
+                       [](const LineSeries *s) { return s->count() > 0; });
+}
+
 Range Chart::axisRange(const Axis &axis) const
 {
     return chart::axisRange(axis.ends(), dataExtent(axis.orientation()));

@@ -65,12 +65,6 @@ QColor keptTone(const QColor &color)
     return QColor(lighter(color.red()), lighter(color.green()), lighter(color.blue()));
 }
 
-bool Chart::hasPoints() const
-{
-    return std::any_of(series_.begin(), series_.end(),
-                       [](const LineSeries *s) { return s->count() > 0; });
-}
-
 bool Chart::keepCurves(const QString &label, const QStringList &details)
 {
     if (keptCount() >= maxKept || !hasPoints())
