@@ -35,7 +35,7 @@ struct Figures
     double fastestTick;
 };
 
-Figures measure(int points, bool view3D)
+Figures measure(int points, bool view3D, int kept)
 {
     chart::Chart chart;
     chart.resize(784, 503);
@@ -56,6 +56,10 @@ Figures measure(int points, bool view3D)
     double c = 1;
     for (int i = 0; i < points; ++i, c += step)
         series->addXY(c, resonance(c), {}, Qt::red);
+
+    // Curves kept for comparison: copies of the curve, each with a legend line.
+    for (int k = 0; k < kept; ++k)
+        chart.keepCurves(QString::fromUtf8("U=100 В, Rк=20 Ом, Xк=123,39 Ом, крок 0,1"));
 
     QImage image;
     chart.renderTo(image); // warm-up
@@ -87,14 +91,17 @@ int main(int argc, char **argv)
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 
-    std::printf("chart 784 x 503: add one point, then repaint into an image (median of 300)\n");
-    std::printf("%-5s %10s %10s %20s %10s\n", "view", "points", "add (us)", "add+repaint (ms)",
-                "fastest");
-    for (const bool view3D : {false, true}) {
-        for (const int points : {1000, 30000, 300000}) {
-            const Figures f = measure(points, view3D);
-            std::printf("%-5s %10d %10.3f %20.3f %10.3f\n", view3D ? "3D" : "2D", points,
-                        f.addMicroseconds, f.tickMilliseconds, f.fastestTick);
+    std::printf("chart 784 x 503: add one point, then repaint into an image (median of 300),\n"
+                "without and with five sets of kept curves\n");
+    std::printf("%-5s %10s %5s %10s %20s %10s\n", "view", "points", "kept", "add (us)",
+                "add+repaint (ms)", "fastest");
+    for (const int kept : {0, chart::Chart::maxKept}) {
+        for (const bool view3D : {false, true}) {
+            for (const int points : {1000, 30000, 300000}) {
+                const Figures f = measure(points, view3D, kept);
+                std::printf("%-5s %10d %5d %10.3f %20.3f %10.3f\n", view3D ? "3D" : "2D", points,
+                            kept, f.addMicroseconds, f.tickMilliseconds, f.fastestTick);
+            }
         }
     }
     return 0;
