@@ -102,22 +102,23 @@ void TestFormLayout::labelEdges_data()
         {"Label20", right, 228}, // "мкФ."
         {"Label22", right, 228},
         {"Label24", right, 228},
-        // Coil test.
-        {"Label1", right, 40}, // "Uк="
-        {"Label2", right, 51}, // "Ік ="
-        {"Label3", right, 60}, // "f   ="
-        {"Label4", right, 109},
-        {"Label5", right, 109},
-        {"Label6", right, 118},
+        // Coil test: each text ends where it ends when it starts at its
+        // place on the page.
+        {"Label1", right, 40},  // "Uк=" at 17
+        {"Label2", right, 42},  // "Ік =" at 21
+        {"Label3", right, 45},  // "f   =" at 22, clear of Edit3 at 48
+        {"Label4", right, 106}, // "В." at 93
+        {"Label5", right, 106},
+        {"Label6", right, 114},
         {"Label7", right, 48},
-        {"Label8", right, 59},
-        {"Label10", right, 117},
-        {"Label11", right, 117},
+        {"Label8", right, 50},
+        {"Label10", right, 114},
+        {"Label11", right, 114},
         // Circuit.
-        {"Label13", right, 66},  // "Uвх="
-        {"Label14", right, 213}, // "С ="
-        {"Label15", right, 152},
-        {"Label16", right, 308},
+        {"Label13", right, 67},  // "Uвх=" at 36
+        {"Label14", right, 211}, // "С =" at 190
+        {"Label15", right, 149},
+        {"Label16", right, 307},
         // Legend labels beside their squares.
         {"Label26", right, 43},
         {"Label27", right, 59},
