@@ -8,7 +8,6 @@
 #include "ui_form2.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,10 +22,6 @@ TForm2::TForm2(QWidget *parent)
     // A secondary window: closing it only hides it, and an open about window
     // must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The form's emblem is drawn at one pixel per point; draw it again for
-    // the screen's density so that it stays sharp on a high-density screen.
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/emblem.svg"))
-                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
     fitLabels();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }

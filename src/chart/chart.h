@@ -30,6 +30,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -121,8 +122,12 @@ class Chart : public QWidget
     // the first zoom or scroll since the last undo; nothing if there was none.
     void undoZoom();
 
-    // Drawing: one drawing for the screen and for images.
+    // Drawing: one drawing for the screen and for images. Controls lying on
+    // the chart (its child widgets, such as legend patches) stay clear of the
+    // axis labels and titles: the plot box gives way to them.
     void render(QPainter &painter, const QRect &rect) const;
+    // Where the axis labels and titles stand in a drawing into `rect`.
+    QList<QRectF> axisTextRects(const QRect &rect) const;
     // Makes `image` a white image of the chart's size (times the device
     // pixel ratio, for a sharp image on a dense screen) and draws the chart
     // in it.
@@ -149,8 +154,18 @@ class Chart : public QWidget
         Range y;
     };
 
+    // How far the plot box gives way to the controls lying on the chart:
+    // `lift` raises its bottom edge, `shift` moves its left edge to the right.
+    struct Clearance
+    {
+        int lift = 0;
+        int shift = 0;
+    };
+
     template <typename T> void assign(T &member, const T &value);
     Frame layout(const QRect &rect, const QPaintDevice *device) const;
+    Frame placeParts(const QRect &rect, const QPaintDevice *device, Clearance clearance) const;
+    QList<QRect> coveredRects(const QRect &rect) const;
     std::optional<Range> dataExtent(Qt::Orientation orientation) const;
     Ranges currentRanges() const;
     void moveTo(const Ranges &target);

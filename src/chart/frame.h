@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRectF>
 #include <QStringList>
 
 #include <vector>
@@ -21,6 +22,8 @@ struct AxisScale
     std::vector<double> labels;
     QStringList texts;
     double widestLabel = 0;
+    std::vector<QRectF> labelRects; // where each text of `texts` stands
+    QRectF titleRect;               // empty without a title; a vertical title reads upwards in it
 };
 
 struct Frame

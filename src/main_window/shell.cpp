@@ -5,6 +5,7 @@
 
 #include "about/tform2.h"
 #include "controls/error_report.h"
+#include "controls/label_fit.h"
 #include "controls/window_placement.h"
 
 #include <QCloseEvent>
@@ -29,10 +30,10 @@ void TForm1::setUpWindow()
                    Qt::WindowCloseButtonHint);
     setFixedSize(792, 531);
 
-    // Labels size themselves to their text, keeping their left edge.
+    // Labels size themselves to their text, keeping the edge their alignment names.
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->property("autoSize").toBool())
-            label->adjustSize();
+            controls::fitLabelToText(label);
     }
 
     controls::TagTimer **timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
