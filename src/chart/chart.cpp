@@ -3,6 +3,7 @@
 #include "chart/curve_painter.h"
 #include "chart/frame.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,7 @@ Chart::Chart(QWidget *parent)
       scratch_(std::make_unique<CurveScratch>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // render() paints every pixel
+    setFocusPolicy(Qt::StrongFocus);       // for the keyboard zoom and scroll
     for (Axis *axis : {bottomAxis_, leftAxis_})
         connect(axis, &Axis::changed, this, qOverload<>(&QWidget::update));
     animation_.setInterval(animationInterval);
@@ -295,6 +297,47 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
         zoomTo({f.x.map.toValue(dragStart_.x()), f.x.map.toValue(dragNow_.x())},
                {f.y.map.toValue(dragNow_.y()), f.y.map.toValue(dragStart_.y())});
     }
+}
+
+void Chart::keyPressEvent(QKeyEvent *event)
+{
+    const Ranges now = currentRanges();
+    const auto scaled = [](Range r, double factor) {
+        const double middle = (r.min + r.max) / 2;
+        const double half = r.span() / 2 * factor;
+        return Range{middle - half, middle + half};
+    };
+    const double dx = now.x.span() / 10;
+    const double dy = now.y.span() / 10;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on most layouts
+        zoomTo(scaled(now.x, 0.5), scaled(now.y, 0.5));
+        break;
+    case Qt::Key_Minus:
+        zoomTo(scaled(now.x, 2), scaled(now.y, 2));
+        break;
+    case Qt::Key_Left:
+        scrollBy(-dx, 0);
+        break;
+    case Qt::Key_Right:
+        scrollBy(dx, 0);
+        break;
+    case Qt::Key_Down:
+        scrollBy(0, -dy);
+        break;
+    case Qt::Key_Up:
+        scrollBy(0, dy);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_0:
+        undoZoom();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace chart

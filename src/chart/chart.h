@@ -15,6 +15,10 @@
 // drag down and to the right with the left button to zoom into the rectangle
 // (animated), drag to the left with it to undo, drag with the right button to
 // scroll. zoomTo(), scrollBy() and undoZoom() do the same from code.
+//
+// The keyboard does the same by the same rules once the chart has the focus:
+// + zooms into the middle half of both axes, - out to twice their span, the
+// arrow keys scroll by a tenth of the span, Backspace or 0 undo the zoom.
 
 #include "chart/axis.h"
 #include "chart/line_series.h"
@@ -115,6 +119,7 @@ class Chart : public QWidget
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     struct Ranges

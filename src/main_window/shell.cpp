@@ -4,6 +4,7 @@
 #include "main_window/tform1.h"
 
 #include "about/tform2.h"
+#include "accessibility/accessibility.h"
 #include "controls/error_report.h"
 #include "controls/window_placement.h"
 
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectCalc();
     setUpCurves();
     connectCurves();
+    accessibility::makeAccessible(this);
 }
 
 TForm1::~TForm1() = default;
