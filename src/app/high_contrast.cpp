@@ -133,9 +133,9 @@ void applyHighContrast(QApplication &application)
     for (QWidget *window : QApplication::topLevelWidgets()) {
         QList<QWidget *> widgets = window->findChildren<QWidget *>();
         widgets.prepend(window);
+        // Parents first; a widget's own palette keeps the colours it does
+        // not change, so its children still inherit from it.
         for (QWidget *w : widgets) {
-            if (!w->testAttribute(Qt::WA_SetPalette))
-                continue;
             QPalette own = w->palette();
             if (raiseTextContrast(own))
                 w->setPalette(own);
