@@ -7,8 +7,8 @@ The program runs under its own Xvfb with its own session bus and
 accessibility bus. The keyboard alone (keys sent to the window) moves to the
 coil-test page, types the five readings and presses Enter; the six results
 are then read by their names, as a screen reader reads them, and the reveal
-must have announced each of them. Finally no hidden tab may be showing or
-pressable. Exits 77 (skipped) only when the buses cannot be started.
+must have announced each of them. A spin edit must read as a spin button
+with its value and range. Finally no hidden tab may be showing or pressable. Exits 77 (skipped) only when the buses cannot be started.
 
 usage: at_spi_coil_test.py PROGRAM
 """
@@ -236,6 +236,13 @@ def walk(pyatspi, GLib, tolvik, env):
         return names if names == RESULTS else None
     wait_for("the six results", results, pump=pump)
     wait_for("the reveal announced", lambda: all(r in announced for r in RESULTS), pump=pump)
+
+    # The circuit page's spin edits are spin buttons with a value and a range.
+    spin = wait_for("the input voltage", named("Вхідна напруга, В", pyatspi.ROLE_SPIN_BUTTON))
+    value = spin.queryValue()
+    if (value.currentValue, value.minimumValue, value.maximumValue) != (100, 5, 200):
+        fail("the input voltage reads %s of %s..%s" % (
+            value.currentValue, value.minimumValue, value.maximumValue))
 
     # No hidden tab shows or can be pressed.
     by_name = {}
