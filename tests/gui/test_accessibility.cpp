@@ -321,6 +321,7 @@ void TestAccessibility::chartDescriptionFollowsSweep()
     w.form->BitBtn4->click();
     QCOMPARE(w.text("StaticText25"), QString("100"));
     revealAllTabs();
+    w.form->ComboBox1->setEditText(local("0,1"));
     QSignalSpy announced(chart->findChild<accessibility::ChartAnnouncer *>(),
                          &accessibility::ChartAnnouncer::announced);
     QElapsedTimer clock;
