@@ -301,6 +301,8 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
 
 void Chart::keyPressEvent(QKeyEvent *event)
 {
+    // A key pressed during an animated zoom acts on where the zoom goes.
+    finishAnimation();
     const Ranges now = currentRanges();
     const auto scaled = [](Range r, double factor) {
         const double middle = (r.min + r.max) / 2;

@@ -398,7 +398,11 @@ void TestAccessibility::keyboardZoomAndScroll()
     };
     QCOMPARE(ranges(), (QList<double>{0, 10, 0, 4}));
 
+    // Two quick presses: the second zooms from where the first one goes.
     QTest::keyClick(chart, Qt::Key_Plus);
+    QTest::keyClick(chart, Qt::Key_Plus);
+    QVERIFY(settles({3.75, 6.25, 1.5, 2.5}));
+    QTest::keyClick(chart, Qt::Key_Minus);
     QVERIFY(settles({2.5, 7.5, 1, 3}));
     QVERIFY(!chart->bottomAxis()->automaticMaximum()); // zoom fixes the ends, as the mouse's
     QTest::keyClick(chart, Qt::Key_Right);
@@ -407,6 +411,8 @@ void TestAccessibility::keyboardZoomAndScroll()
     QVERIFY(settles({3, 8, 1.2, 3.2}));
     QTest::keyClick(chart, Qt::Key_Minus);
     QVERIFY(settles({0.5, 10.5, 0.2, 4.2}));
+    QTest::keyClick(chart, Qt::Key_Equal); // + without Shift
+    QVERIFY(settles({3, 8, 1.2, 3.2}));
     // Undo gives back the ranges from before the first zoom, fixed.
     QTest::keyClick(chart, Qt::Key_Backspace);
     QVERIFY(settles({0, 10, 0, 4}));
