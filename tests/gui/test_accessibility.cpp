@@ -164,7 +164,7 @@ void TestAccessibility::namesAndRoles()
 }
 
 // On every page, once all tabs are shown: whatever the student can operate
-// has a name, and no two buttons share one.
+// has a name and takes the keyboard focus, and no two buttons share a name.
 void TestAccessibility::everyControlNamedButtonsApart()
 {
     revealAllTabs();
@@ -173,7 +173,13 @@ void TestAccessibility::everyControlNamedButtonsApart()
         QAccessible::Button,       QAccessible::CheckBox,    QAccessible::RadioButton,
         QAccessible::PageTab,      QAccessible::Chart,       QAccessible::Graphic,
         QAccessible::Grouping,     QAccessible::PageTabList, QAccessible::Pane};
+    // What the student presses or types into must be reachable by the keyboard.
+    const std::set<QAccessible::Role> pressable{QAccessible::EditableText, QAccessible::SpinBox,
+                                                QAccessible::ComboBox,     QAccessible::Button,
+                                                QAccessible::CheckBox,     QAccessible::RadioButton,
+                                                QAccessible::PageTab,      QAccessible::Chart};
     QStringList unnamed;
+    QStringList unreachable;
     QStringList buttons;
     int operated = 0;
     for (int page = 0; page < w.form->PageControl1->count(); ++page) {
@@ -186,6 +192,12 @@ void TestAccessibility::everyControlNamedButtonsApart()
             const QString who = node->object() ? node->object()->objectName() : name;
             if (name.trimmed().isEmpty())
                 unnamed << who + "/" + QString::number(node->role(), 16);
+            // (A spin edit's buttons excepted: the arrow keys step its value.)
+            const bool spinButton =
+                node->object() && node->object()->parent() &&
+                qobject_cast<controls::SpinEdit *>(node->object()->parent()->parent());
+            if (pressable.count(node->role()) && !node->state().focusable && !spinButton)
+                unreachable << who + ": " + name;
             const bool formButton = who.startsWith("Button") || who.startsWith("SpeedButton") ||
                                     who.startsWith("BitBtn");
             if (node->role() == QAccessible::Button && formButton)
@@ -194,6 +206,7 @@ void TestAccessibility::everyControlNamedButtonsApart()
     }
     QVERIFY(operated > 60);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(", ")));
     buttons.removeDuplicates(); // a button is met on every page it is seen on
     QStringList names;
     for (const QString &b : buttons)
