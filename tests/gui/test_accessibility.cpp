@@ -3,11 +3,12 @@
 
 // The window as a screen reader sees it, through Qt's accessibility
 // interfaces: the names, roles, values and states of the controls of every
-// page; spin edits set through their value; result fields heard when the
-// reveal writes them; nothing hidden reachable (the value stores, the pages
-// whose tabs are hidden); the charts' descriptions before and after a sweep
-// and how often they are announced; Ctrl+C and the keyboard zoom on a chart
-// page.
+// page; spin edits set through their value; result fields read whole;
+// nothing hidden reachable (the value stores, the pages whose tabs are
+// hidden); the charts' descriptions before and after a sweep and how often
+// they are announced; Ctrl+C and the keyboard zoom on a chart page. (Events
+// reach no one in-process while no assistive tool listens; that the reveal
+// is heard is shown by the test through the real AT-SPI bus.)
 
 #include "window_fixture.h"
 
@@ -259,8 +260,6 @@ void TestAccessibility::spinEditsAreSpinBoxes()
     QVERIFY(i->state().focused);
 }
 
-// (That the reveal is heard is shown through the real bus, where Qt delivers
-// its events; in-process they go nowhere while no assistive tool listens.)
 void TestAccessibility::resultFieldsReadWhole()
 {
     coilTest();
