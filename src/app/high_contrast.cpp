@@ -109,6 +109,10 @@ bool desktopWantsHighContrast()
     if (qEnvironmentVariable("GTK_THEME")
             .contains(QLatin1String("HighContrast"), Qt::CaseInsensitive))
         return true;
+    // GNOME keeps the setting in its settings store; asking costs a process
+    // start, so only on that desktop.
+    if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME")))
+        return false;
     const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     if (gsettings.isEmpty())
         return false;

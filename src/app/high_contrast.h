@@ -28,7 +28,7 @@ QColor withContrast(const QColor &text, const QColor &background, double ratio =
 bool raiseTextContrast(QPalette &palette);
 
 // Whether the desktop asks for high contrast: Windows' high-contrast mode,
-// GNOME's high-contrast setting, or a high-contrast GTK theme.
+// a high-contrast GTK theme, or on GNOME its high-contrast setting.
 bool desktopWantsHighContrast();
 
 // Applies the high-contrast look to the application's palette (windows,
