@@ -19,6 +19,25 @@
 
 namespace accessibility {
 
+namespace {
+
+void renewInterfaces(QWidget *window)
+{
+    QList<QWidget *> special{window};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const bool pagePart = qobject_cast<controls::PageControl *>(w->parentWidget()) ||
+                              (w->parentWidget() && qobject_cast<controls::PageControl *>(
+                                                        w->parentWidget()->parentWidget()));
+        if (kindOf(w) != Kind::Plain || pagePart || qobject_cast<controls::SpinEdit *>(w) ||
+            qobject_cast<chart::Chart *>(w) || qobject_cast<controls::PageControl *>(w))
+            special << w;
+    }
+    for (QWidget *w : special)
+        renewInterface(w);
+}
+
+} // namespace
+
 void installInterfaces()
 {
     static bool installed = false;
@@ -33,18 +52,10 @@ void makeAccessible(QWidget *window)
     nameControls(window);
 
     // Widgets whose interface comes from the factory get it afresh, in case
-    // an event made Qt's stock one while the window was being built.
-    QList<QWidget *> special{window};
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const bool pagePart = qobject_cast<controls::PageControl *>(w->parentWidget()) ||
-                              (w->parentWidget() && qobject_cast<controls::PageControl *>(
-                                                        w->parentWidget()->parentWidget()));
-        if (kindOf(w) != Kind::Plain || pagePart || qobject_cast<controls::SpinEdit *>(w) ||
-            qobject_cast<chart::Chart *>(w) || qobject_cast<controls::PageControl *>(w))
-            special << w;
-    }
-    for (QWidget *w : special)
-        renewInterface(w);
+    // an event (Qt makes the interface of any widget an event is about, even
+    // while no assistive tool listens) made Qt's stock one while the window
+    // was being built.
+    renewInterfaces(window);
 
     for (auto *spin : window->findChildren<controls::SpinEdit *>()) {
         QObject::connect(spin, &controls::SpinEdit::changed, spin, [spin] {

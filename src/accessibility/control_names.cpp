@@ -179,6 +179,9 @@ void nameControls(QWidget *window)
         QWidget *w = control(window, text.control);
         if (!w)
             continue;
+        // The kind first: setting a name already makes the interface.
+        if (text.kind != Kind::Plain)
+            w->setProperty(kindProperty, static_cast<int>(text.kind));
         if (text.name)
             w->setAccessibleName(QString::fromUtf8(text.name));
         if (text.description)
@@ -189,8 +192,6 @@ void nameControls(QWidget *window)
             if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(text.buddy)))
                 label->setBuddy(w);
         }
-        if (text.kind != Kind::Plain)
-            w->setProperty(kindProperty, static_cast<int>(text.kind));
         if (text.kind == Kind::TabFocus)
             w->setFocusPolicy(Qt::TabFocus);
     }
