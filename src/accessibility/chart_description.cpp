@@ -77,8 +77,12 @@ ChartAnnouncer::ChartAnnouncer(chart::Chart *chart, int intervalMs) : QObject(ch
             m_quiet.start();
         }
     });
+    const auto follow = [this](chart::LineSeries *series) {
+        connect(series, &chart::LineSeries::changed, this, &ChartAnnouncer::changed);
+    };
     for (int i = 0; i < chart->seriesCount(); ++i)
-        connect(chart->series(i), &chart::LineSeries::changed, this, &ChartAnnouncer::changed);
+        follow(chart->series(i));
+    connect(chart, &chart::Chart::seriesAdded, this, follow);
     for (chart::Axis *axis : {chart->bottomAxis(), chart->leftAxis()})
         connect(axis, &chart::Axis::changed, this, &ChartAnnouncer::changed);
 }

@@ -75,6 +75,7 @@ LineSeries *Chart::addSeries(const QColor &seriesColor)
     connect(series, &LineSeries::changed, this, qOverload<>(&QWidget::update));
     series_.push_back(series);
     update();
+    emit seriesAdded(series);
     return series;
 }
 

@@ -114,6 +114,10 @@ class Chart : public QWidget
 
     QSize sizeHint() const override;
 
+  signals:
+    // A series was added (assistive tools are told of its points too).
+    void seriesAdded(chart::LineSeries *series);
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -352,6 +352,14 @@ void TestAccessibility::chartDescriptionFollowsSweep()
     QVERIFY2(after.endsWith(" А."), qPrintable(after));
     // At most once a second while the 151 points came in, and at least once.
     QVERIFY(announced.count() >= 1);
+
+    // A curve added later is described and followed too.
+    const qsizetype heard = announced.count();
+    chart->addSeries(Qt::black)->addXY(3, 1);
+    QVERIFY(QTest::qWaitFor([&] { return announced.count() > heard; }, 10000));
+    const QString extra = iface(chart)->text(QAccessible::Description);
+    QVERIFY2(extra.endsWith("Крива 2: 1 точка, остання: C = 3 мкФ, Крива 2 = 1 А."),
+             qPrintable(extra));
     QVERIFY2(announced.count() <= elapsed / 1000 + 3,
              qPrintable(QString::number(announced.count())));
 }
