@@ -4,6 +4,7 @@
 
 #include "about/tform2.h"
 
+#include "accessibility/accessibility.h"
 #include "controls/window_placement.h"
 #include "ui_form2.h"
 
@@ -24,6 +25,7 @@ TForm2::TForm2(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     fitLabels();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    accessibility::makeAccessible(this);
 }
 
 TForm2::~TForm2() = default;

@@ -21,6 +21,10 @@
 // image, print and file made through render() holds them. A right click that
 // does not move past the drag distance, or the keyboard's context-menu key on
 // the chart, asks the chart's owner for a menu (menuRequested()).
+//
+// The keyboard does the same by the same rules once the chart has the focus:
+// + zooms into the middle half of both axes, - out to twice their span, the
+// arrow keys scroll by a tenth of the span, Backspace or 0 undo the zoom.
 
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
@@ -139,6 +143,8 @@ class Chart : public QWidget
   signals:
     // A right click without a drag, or the context-menu key on the chart.
     void menuRequested(const QPoint &globalPos);
+    // A series was added (assistive tools are told of its points too).
+    void seriesAdded(chart::LineSeries *series);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -146,6 +152,7 @@ class Chart : public QWidget
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     struct Ranges

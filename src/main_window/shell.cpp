@@ -4,6 +4,7 @@
 #include "main_window/tform1.h"
 
 #include "about/tform2.h"
+#include "accessibility/accessibility.h"
 #include "controls/error_report.h"
 #include "controls/label_fit.h"
 #include "controls/window_placement.h"
@@ -19,6 +20,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpCurves();
     connectCurves();
     setUpChartMenu();
+    accessibility::makeAccessible(this);
 }
 
 TForm1::~TForm1() = default;
