@@ -296,6 +296,7 @@ void TForm1::TimerTimer(int graph)
         Edit9->setText(number_text::stored(static_cast<long double>(current) + step));
         Edit10->setText(number_text::stored(point.current));
         g.timer->Tag = first ? 2 : state + 1;
+        showPhasorSweepPoint(in);
     }
     if (current > final) {
         g.timer->Tag = 0;

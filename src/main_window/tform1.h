@@ -6,7 +6,8 @@
 //   shell.cpp  - the window frame: start-up, closing, the Help button;
 //   calc.cpp   - the coil test and the circuit investigation, with the
 //                result fields and the staged reveal;
-//   curves.cpp - the settings page, the chart pages and the sweep.
+//   curves.cpp - the settings page, the chart pages and the sweep;
+//   phasor.cpp - the phasor diagram window and the states it follows.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
@@ -18,9 +19,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TForm2;
+class TForm3;
 namespace chart {
 class LineSeries;
 }
@@ -82,6 +85,14 @@ class TForm1 : public QWidget, public Ui::Form1
     void TimerTimer(int graph);  // sweep ticks Timer1Timer .. Timer4Timer
     void Button5Click();
 
+    // phasor.cpp
+    void Button6Click();
+    TForm3 *phasorWindow() const { return m_phasor.get(); }
+    // The diagram follows the circuit: the state of a successful calculation,
+    // and the state of each new sweep point with the inputs its tick read.
+    void showPhasorState(const core::CircuitInputs &state);
+    void showPhasorSweepPoint(core::CircuitInputs tickInputs);
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -106,6 +117,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void connectCalc();
     void setUpCurves();
     void connectCurves();
+    void setUpPhasor();
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
     std::array<controls::ResultField *, 12> circuitResultFields() const;
@@ -117,5 +129,7 @@ class TForm1 : public QWidget, public Ui::Form1
     int m_revealPause = 200;
     bool m_shown = false;
     bool m_aboutHiddenByMinimise = false;
+    bool m_phasorHiddenByMinimise = false;
     std::array<Graph, 4> m_graphs{};
+    std::unique_ptr<TForm3> m_phasor;
 };
