@@ -13,7 +13,7 @@
 
 void TForm1::setUpPhasor()
 {
-    m_phasor = std::make_unique<TForm3>();
+    m_phasor = new TForm3(this);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 }
 

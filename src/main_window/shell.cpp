@@ -6,7 +6,6 @@
 #include "about/tform2.h"
 #include "controls/error_report.h"
 #include "controls/window_placement.h"
-#include "phasor/tform3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -72,26 +71,19 @@ void TForm1::closeEvent(QCloseEvent *event)
 }
 
 // Minimising the main window minimises the whole program: an open about
-// or phasor diagram window disappears with it and comes back when the
-// program is restored.
+// window disappears with it and comes back when the program is restored.
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (event->type() != QEvent::WindowStateChange || !m_about)
         return;
-    const auto follow = [this](QWidget *window, bool &hiddenByMinimise) {
-        if (!window)
-            return;
-        if (isMinimized() && window->isVisible()) {
-            window->hide();
-            hiddenByMinimise = true;
-        } else if (!isMinimized() && hiddenByMinimise) {
-            window->show();
-            hiddenByMinimise = false;
-        }
-    };
-    follow(m_about, m_aboutHiddenByMinimise);
-    follow(m_phasor.get(), m_phasorHiddenByMinimise);
+    if (isMinimized() && m_about->isVisible()) {
+        m_about->hide();
+        m_aboutHiddenByMinimise = true;
+    } else if (!isMinimized() && m_aboutHiddenByMinimise) {
+        m_about->show();
+        m_aboutHiddenByMinimise = false;
+    }
 }
 
 void TForm1::BitBtn1Click()

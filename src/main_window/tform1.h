@@ -19,7 +19,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class TForm2;
@@ -87,7 +86,7 @@ class TForm1 : public QWidget, public Ui::Form1
 
     // phasor.cpp
     void Button6Click();
-    TForm3 *phasorWindow() const { return m_phasor.get(); }
+    TForm3 *phasorWindow() const { return m_phasor; }
     // The diagram follows the circuit: the state of a successful calculation,
     // and the state of each new sweep point with the inputs its tick read.
     void showPhasorState(const core::CircuitInputs &state);
@@ -129,7 +128,6 @@ class TForm1 : public QWidget, public Ui::Form1
     int m_revealPause = 200;
     bool m_shown = false;
     bool m_aboutHiddenByMinimise = false;
-    bool m_phasorHiddenByMinimise = false;
     std::array<Graph, 4> m_graphs{};
-    std::unique_ptr<TForm3> m_phasor;
+    TForm3 *m_phasor = nullptr;
 };

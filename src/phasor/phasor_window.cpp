@@ -31,12 +31,13 @@ QString stored(double value)
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::Form3>())
 {
     ui->setupUi(this);
-    // A secondary window: closing it only hides it, and it never keeps the
+    // A secondary window of the main window: it stays in front of it and is
+    // minimised with it; closing it only hides it, and it never keeps the
     // program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);

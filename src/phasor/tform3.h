@@ -16,8 +16,8 @@ class Form3;
 
 // The phasor diagram window: the current and the voltages of the circuit's
 // state drawn to scale, head to tail. There is one of it, created hidden
-// with the main window; the circuit page's button shows it without making
-// it modal, and its close box or Escape hide it again. It follows the
+// by the main window, which owns it; the circuit page's button shows it
+// without making it modal, and its close box or Escape hide it again. It follows the
 // circuit: each successful calculation and each new point of a sweep gives
 // it a state; before the first it says what to do first. Ctrl+C copies the
 // drawing to the clipboard.

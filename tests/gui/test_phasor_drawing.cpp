@@ -101,9 +101,6 @@ void TestPhasorDrawing::arrowsEndAtTheirVectors()
         drawn = phasor::render(painter, QRectF(image.rect()), &d);
     }
     QVERIFY(drawn);
-    if (qEnvironmentVariableIsSet("PHASOR_DRAWINGS"))
-        image.save(qEnvironmentVariable("PHASOR_DRAWINGS") + '/' +
-                   QString(QTest::currentDataTag()).replace(' ', '_') + ".png");
     const phasor::Layout &layout = *drawn;
     const QRectF area(image.rect());
 

@@ -195,10 +195,13 @@ void TestPhasorWindow::followsTheEndOfACalculation()
     // Every vector with its value and angle, in the circuit page's figures.
     const QString description =
         QAccessible::queryAccessibleInterface(diagram())->text(QAccessible::Description);
-    for (const char *part :
-         {"I=4,994 А, кут 0°", "UR=99,884 В, кут 0°", "UL=616,23 В, кут 90°",
-          "Uк=624,28 В, кут 80,8°", "Uс=611,43 В, кут -90°", "U=100 В, кут 2,76°"})
-        QVERIFY2(description.contains(local(QString::fromUtf8(part))), qPrintable(description));
+    const QString expected =
+        QString::fromUtf8("I=%1 А, кут 0°; UR=%2 В, кут 0°; UL=%3 В, кут 90°; "
+                          "Uк=%4 В, кут %5°; Uс=%6 В, кут -90°; U=100 В, "
+                          "кут %7°.")
+            .arg(local("4,994"), local("99,884"), local("616,23"), local("624,28"), local("80,8"),
+                 local("611,43"), local("2,76"));
+    QCOMPARE(description, expected);
 }
 
 void TestPhasorWindow::failingCalculationChangesNothing()
