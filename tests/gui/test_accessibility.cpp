@@ -212,7 +212,7 @@ void TestAccessibility::everyControlNamedButtonsApart()
     QStringList names;
     for (const QString &b : buttons)
         names << b.section(": ", 1);
-    QCOMPARE(buttons.size(), 13);
+    QCOMPARE(buttons.size(), 14); // the form's thirteen and the phasor diagram's Button6
     for (const QString &name : names)
         QVERIFY2(names.count(name) == 1, qPrintable(name));
 }
