@@ -4,6 +4,7 @@
 
 #include "about/tform2.h"
 
+#include "controls/deferred_picture.h"
 #include "controls/window_placement.h"
 #include "ui_form2.h"
 
@@ -24,9 +25,12 @@ TForm2::TForm2(QWidget *parent)
     // must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     // The form's emblem is drawn at one pixel per point; draw it again for
-    // the screen's density so that it stays sharp on a high-density screen.
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/emblem.svg"))
-                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // the screen's density so that it stays sharp on a high-density screen
+    // (when the window is first shown, not at the program's start).
+    controls::whenFirstShown(this, [this] {
+        ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/emblem.svg"))
+                                  .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    });
     fitLabels();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }

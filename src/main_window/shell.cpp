@@ -4,6 +4,7 @@
 #include "main_window/tform1.h"
 
 #include "about/tform2.h"
+#include "controls/deferred_picture.h"
 #include "controls/error_report.h"
 #include "controls/window_placement.h"
 
@@ -33,6 +34,9 @@ void TForm1::setUpWindow()
         if (label->property("autoSize").toBool())
             label->adjustSize();
     }
+
+    // The schematics of the pages not shown at start are drawn when first seen.
+    controls::setPicturesWhenShown(this);
 
     controls::TagTimer **timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
     for (int i = 0; i < 4; ++i) {
