@@ -3,6 +3,8 @@
 #include "chart/curve_painter.h"
 #include "chart/frame.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -130,6 +132,12 @@ std::optional<Range> Chart::dataExtent(Qt::Orientation orientation) const
     return extent;
 }
 
+bool Chart::hasPoints() const
+{
+    return std::any_of(series_.begin(), series_.end(),
+                       [](const LineSeries *s) { return s->count() > 0; });
+}
+
 Range Chart::axisRange(const Axis &axis) const
 {
     return chart::axisRange(axis.ends(), dataExtent(axis.orientation()));
@@ -210,10 +218,12 @@ void Chart::finishAnimation()
     leftAxis_->setFixedRange(animationTo_.y.min, animationTo_.y.max);
 }
 
-void Chart::renderTo(QImage &image) const
+void Chart::renderTo(QImage &image, qreal devicePixelRatio) const
 {
-    if (image.size() != size() || image.format() != QImage::Format_RGB32)
-        image = QImage(size(), QImage::Format_RGB32);
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
+    if (image.size() != pixels || image.format() != QImage::Format_RGB32)
+        image = QImage(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     // The screen's density, so that fonts given in points come out the same.
     image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
@@ -221,13 +231,13 @@ void Chart::renderTo(QImage &image) const
     if (image.isNull())
         return; // a chart of no size
     QPainter painter(&image);
-    render(painter, image.rect());
+    render(painter, rect());
 }
 
-QImage Chart::toImage() const
+QImage Chart::toImage(qreal devicePixelRatio) const
 {
     QImage image;
-    renderTo(image);
+    renderTo(image, devicePixelRatio);
     return image;
 }
 
@@ -254,7 +264,8 @@ void Chart::mousePressEvent(QMouseEvent *event)
         dragStart_ = dragNow_ = event->position().toPoint();
     } else if (event->button() == Qt::RightButton && !zooming_) {
         scrolling_ = true;
-        dragNow_ = event->position().toPoint();
+        scrollMoved_ = false;
+        dragStart_ = dragNow_ = event->position().toPoint();
     }
 }
 
@@ -265,6 +276,13 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
         dragNow_ = pos;
         update();
     } else if (scrolling_ && pos != dragNow_) {
+        // A right click that wobbles a little is a click (the menu), not a
+        // scroll; once past the drag distance the plot follows the whole way.
+        if (!scrollMoved_) {
+            if ((pos - dragStart_).manhattanLength() < QApplication::startDragDistance())
+                return;
+            scrollMoved_ = true;
+        }
         // The plot follows the mouse: the axes move the other way.
         const Frame f = layout(rect(), this);
         const double dx =
@@ -279,7 +297,10 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
 void Chart::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
+        const bool click = scrolling_ && !scrollMoved_;
         scrolling_ = false;
+        if (click)
+            emit menuRequested(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton || !zooming_)
@@ -295,6 +316,15 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
         zoomTo({f.x.map.toValue(dragStart_.x()), f.x.map.toValue(dragNow_.x())},
                {f.y.map.toValue(dragNow_.y()), f.y.map.toValue(dragStart_.y())});
     }
+}
+
+void Chart::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The mouse's menu comes with the right button's release, once it is
+    // clear that the press was no scroll.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        emit menuRequested(event->globalPos());
 }
 
 } // namespace chart

@@ -15,8 +15,15 @@
 // drag down and to the right with the left button to zoom into the rectangle
 // (animated), drag to the left with it to undo, drag with the right button to
 // scroll. zoomTo(), scrollBy() and undoZoom() do the same from code.
+//
+// Curves kept for comparison (keepCurves()) are data of the chart like the
+// series: render() draws them behind the live curves with a legend, so every
+// image, print and file made through render() holds them. A right click that
+// does not move past the drag distance, or the keyboard's context-menu key on
+// the chart, asks the chart's owner for a menu (menuRequested()).
 
 #include "chart/axis.h"
+#include "chart/kept_curves.h"
 #include "chart/line_series.h"
 #include "chart/scale.h"
 
@@ -75,6 +82,11 @@ class Chart : public QWidget
     bool zoomed() const { return preZoom_.has_value(); }
     // The range the axis has now by its rules (for an axis of this chart).
     Range axisRange(const Axis &axis) const;
+    // Curves kept for comparison, oldest first.
+    int keptCount() const { return static_cast<int>(kept_.size()); }
+    const KeptCurves &kept(int index) const { return kept_.at(static_cast<std::size_t>(index)); }
+    // Whether any series holds a point.
+    bool hasPoints() const;
 
     // setters (each repaints only when the value changes):
     void setTitle(const QString &title);
@@ -93,6 +105,13 @@ class Chart : public QWidget
     void setChartColor(const QColor &color);
     void setAnimatedZoom(bool on);
 
+    // At most this many sets of kept curves, each with its own dash pattern.
+    static constexpr int maxKept = 5;
+    // Keeps a copy of every series' points as one set with a legend entry;
+    // false (and nothing kept) when the chart is full or has no point.
+    bool keepCurves(const QString &label, const QStringList &details = {});
+    void clearKept();
+
     // Zoom and scroll, in axis units; the mouse does the same.
     // Fixes both ends of both axes at x and y (animated when animatedZoom()).
     void zoomTo(Range x, Range y);
@@ -104,17 +123,24 @@ class Chart : public QWidget
 
     // Drawing: one drawing for the screen and for images.
     void render(QPainter &painter, const QRect &rect) const;
-    // Makes `image` a white image of the chart's size and draws the chart in it.
-    void renderTo(QImage &image) const;
-    QImage toImage() const;
+    // Makes `image` a white image of the chart's size (times the device
+    // pixel ratio, for a sharp image on a dense screen) and draws the chart
+    // in it.
+    void renderTo(QImage &image, qreal devicePixelRatio = 1) const;
+    QImage toImage(qreal devicePixelRatio = 1) const;
 
     QSize sizeHint() const override;
+
+  signals:
+    // A right click without a drag, or the context-menu key on the chart.
+    void menuRequested(const QPoint &globalPos);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
   private:
     struct Ranges
@@ -130,6 +156,9 @@ class Chart : public QWidget
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    // Kept curves and their legend (kept_curves.cpp), inside render().
+    void paintKept(QPainter &painter, const Frame &f) const;
+    void paintKeptLegend(QPainter &painter, const Frame &f) const;
 
     QString title_;
     std::optional<QFont> titleFont_;
@@ -154,8 +183,11 @@ class Chart : public QWidget
     int animationFrame_ = 0;
     bool zooming_ = false;
     bool scrolling_ = false;
+    bool scrollMoved_ = false; // the right button has moved past the drag distance
     QPoint dragStart_;
     QPoint dragNow_;
+
+    std::vector<KeptCurves> kept_;
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
 };

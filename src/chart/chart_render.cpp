@@ -311,6 +311,7 @@ void Chart::render(QPainter &painter, const QRect &rect) const
     } else {
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
     }
+    paintKept(painter, f);
     const int columns = front.width();
     const auto count = static_cast<int>(series_.size());
     // In 3D each series has its slice of the depth, the first in front;
@@ -322,6 +323,7 @@ void Chart::render(QPainter &painter, const QRect &rect) const
         else
             drawLine(painter, *scratch_);
     }
+    paintKeptLegend(painter, f);
     painter.restore();
 }
 

@@ -27,9 +27,17 @@ double yAt(const Point &a, const Point &b, double x)
 void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &yMap,
                 int columnCount, CurveScratch &scratch)
 {
+    traceCurve(series.points(), series.seriesColor().rgba(), xMap, yMap, columnCount, scratch);
+}
+
+void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &xMap,
+                const ScaleMap &yMap, int columnCount, CurveScratch &scratch)
+{
     scratch.vertices.clear();
     scratch.colors.clear();
-    const PointStore &store = series.points();
+    const auto colorOf = [seriesColor](const Point &p) {
+        return qAlpha(p.rgb) != 0 ? QRgb(p.rgb) : seriesColor;
+    };
     if (store.empty())
         return;
     const Range xr = xMap.values();
@@ -48,7 +56,7 @@ void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &
     for (const Summary &s : columns.columns) {
         if (s.empty())
             continue;
-        const QRgb firstColor = series.colorOf(s.first);
+        const QRgb firstColor = colorOf(s.first);
         if (!inside && havePrevious)
             push(xr.min, yAt(previous, s.first, xr.min), firstColor);
         inside = true;
@@ -56,7 +64,7 @@ void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &
         if (s.count > 1) {
             // Down to the lowest and up to the highest point, or the other way
             // round, whichever ends nearer the column's last point.
-            const QRgb color = series.colorOf(s.last);
+            const QRgb color = colorOf(s.last);
             const bool rising = s.last.y >= s.first.y;
             const double a = rising ? s.minY : s.maxY;
             const double b = rising ? s.maxY : s.minY;
@@ -71,21 +79,22 @@ void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &
     }
     if (!columns.after.empty() && havePrevious) {
         const Point &next = columns.after.first;
-        const QRgb color = series.colorOf(next);
+        const QRgb color = colorOf(next);
         if (!inside)
             push(xr.min, yAt(previous, next, xr.min), color);
         push(xr.max, yAt(previous, next, xr.max), color);
     }
 }
 
-void drawLine(QPainter &painter, const CurveScratch &scratch)
+void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen)
 {
     const auto &v = scratch.vertices;
     const auto &c = scratch.colors;
     std::size_t start = 0;
     for (std::size_t i = 1; i < v.size(); ++i) {
         if (i + 1 == v.size() || c[i + 1] != c[i]) {
-            painter.setPen(QPen(QColor::fromRgba(c[i]), 1));
+            pen.setColor(QColor::fromRgba(c[i]));
+            painter.setPen(pen);
             painter.drawPolyline(v.data() + start, static_cast<int>(i - start + 1));
             start = i;
         }

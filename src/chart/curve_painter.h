@@ -9,6 +9,7 @@
 #include "chart/point_store.h"
 #include "chart/scale.h"
 
+#include <QPen>
 #include <QPointF>
 #include <QRgb>
 
@@ -30,9 +31,14 @@ struct CurveScratch
 // Builds the decimated vertices of the series in pixels (into scratch).
 void traceCurve(const LineSeries &series, const ScaleMap &x, const ScaleMap &y, int columnCount,
                 CurveScratch &scratch);
+// The same for points held apart from a series (kept curves); a point without
+// a colour of its own is drawn in seriesColor.
+void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &x, const ScaleMap &y,
+                int columnCount, CurveScratch &scratch);
 
-// Each segment a line in the colour of the point it ends at.
-void drawLine(QPainter &painter, const CurveScratch &scratch);
+// Each segment a line in the colour of the point it ends at, drawn with `pen`
+// (its colour replaced by the segment's).
+void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen = QPen());
 
 // A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of
 // its points; the faces seen from below are shaded darker.

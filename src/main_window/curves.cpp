@@ -59,6 +59,7 @@ void TForm1::setUpCurves()
          Timer1,
          core::Curve::Current,
          {{line(Chart1, QColor(255, 0, 0)), QColor(255, 0, 0)}},
+         {},
          {}},
         {CheckBox3,
          TabSheet7,
@@ -70,6 +71,7 @@ void TForm1::setUpCurves()
          core::Curve::Voltages,
          {{line(Chart2, QColor(0, 128, 255)), QColor(0, 0, 255)},
           {line(Chart2, QColor(0, 128, 64)), QColor(0, 128, 0)}},
+         {},
          {}},
         {CheckBox4,
          TabSheet8,
@@ -80,6 +82,7 @@ void TForm1::setUpCurves()
          Timer3,
          core::Curve::PowerFactor,
          {{line(Chart3, QColor(255, 128, 192)), QColor(255, 0, 255)}},
+         {},
          {}},
         {CheckBox5,
          TabSheet9,
@@ -90,6 +93,7 @@ void TForm1::setUpCurves()
          Timer4,
          core::Curve::PhaseAngle,
          {{line(Chart4, QColor(64, 128, 128)), QColor(0, 128, 128)}},
+         {},
          {}},
     }};
 
@@ -291,6 +295,7 @@ void TForm1::ButtonClick(int graph)
     g.failure.clear();
     for (const auto &[series, colour] : g.series)
         series->clear();
+    g.inputs.reset(); // kept curves stay: they are there to compare with
     PageControl1->showPage(g.chartPage);
     Edit9->setText(number_text::stored(SpinEdit3->value()));
 }
@@ -327,6 +332,8 @@ void TForm1::TimerTimer(int graph)
         Edit9->setText(number_text::stored(static_cast<long double>(current) + step));
         Edit10->setText(number_text::stored(point.current));
         g.timer->Tag = first ? 2 : state + 1;
+        g.inputs =
+            report::SweepInputs{in.voltage, in.frequency, in.coilR, in.coilX, initial, final, step};
     }
     if (current > final) {
         g.timer->Tag = 0;
@@ -338,9 +345,11 @@ void TForm1::TimerTimer(int graph)
 
 void TForm1::Button5Click()
 {
-    for (const Graph &g : m_graphs) {
+    for (Graph &g : m_graphs) {
         for (const auto &[series, colour] : g.series)
             series->clear();
+        g.inputs.reset();
+        g.chart->clearKept();
     }
     Edit9->setText(number_text::stored(SpinEdit3->value()));
     for (const Graph &g : m_graphs) {

@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectCalc();
     setUpCurves();
     connectCurves();
+    setUpChartMenu();
 }
 
 TForm1::~TForm1() = default;

@@ -6,20 +6,26 @@
 //   shell.cpp  - the window frame: start-up, closing, the Help button;
 //   calc.cpp   - the coil test and the circuit investigation, with the
 //                result fields and the staged reveal;
-//   curves.cpp - the settings page, the chart pages and the sweep.
+//   curves.cpp - the settings page, the chart pages and the sweep;
+//   chart_menu.cpp - the charts' context menu PopupMenu1: images, data,
+//                printing and curves kept for comparison (src/report).
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
 #include "controls/tag_timer.h"
 #include "core/lab.h"
+#include "report/sweep_inputs.h"
 #include "ui_form1.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QMenu;
+class QShortcut;
 class TForm2;
 namespace chart {
 class LineSeries;
@@ -91,6 +97,17 @@ class TForm1 : public QWidget, public Ui::Form1
     void TimerTimer(int graph);  // sweep ticks Timer1Timer .. Timer4Timer
     void Button5Click();
 
+    // chart_menu.cpp: PopupMenu1, opened for one chart at a time
+    QMenu *PopupMenu1 = nullptr;
+    void PopupMenu1Popup(int graph, const QPoint &globalPos);
+    int popupGraph() const { return m_popupGraph; } // the graph it last opened for
+    void MenuItem1Click(); // "Копіювати зображення": the save button's copy
+    void MenuItem2Click(); // "Зберегти зображення…"
+    void MenuItem3Click(); // "Зберегти дані…"
+    void MenuItem4Click(); // "Друкувати…"
+    void MenuItem5Click(); // "Залишити криві для порівняння"
+    void MenuItem6Click(); // "Прибрати залишені криві"
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -109,12 +126,14 @@ class TForm1 : public QWidget, public Ui::Form1
         core::Curve curve;
         std::vector<std::pair<chart::LineSeries *, QColor>> series; // with point colours
         QString failure; // the message of the tick that failed last, until one succeeds
+        std::optional<report::SweepInputs> inputs; // of the points shown, once there are any
     };
 
     void setUpWindow();
     void connectCalc();
     void setUpCurves();
     void connectCurves();
+    void setUpChartMenu();
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
     std::array<controls::ResultField *, 12> circuitResultFields() const;
@@ -130,4 +149,6 @@ class TForm1 : public QWidget, public Ui::Form1
     bool m_shown = false;
     bool m_aboutHiddenByMinimise = false;
     std::array<Graph, 4> m_graphs{};
+    int m_popupGraph = 0;
+    std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
 };

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#include "report/chart_images.h"
+
+#include "chart/chart.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+namespace report {
+
+namespace {
+
+// The chart's size in points (1/72 inch) at the screen's density.
+QSizeF sizeInPoints(const chart::Chart &chart)
+{
+    return QSizeF(chart.width() * 72.0 / chart.logicalDpiX(),
+                  chart.height() * 72.0 / chart.logicalDpiY());
+}
+
+} // namespace
+
+QByteArray png(const chart::Chart &chart, qreal devicePixelRatio)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    chart.toImage(devicePixelRatio).save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(const chart::Chart &chart, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(chart.logicalDpiX());
+    generator.setSize(chart.size());
+    generator.setViewBox(chart.rect());
+    generator.setTitle(title);
+    generator.setDescription(chart.title());
+    QPainter painter(&generator);
+    chart.render(painter, chart.rect());
+    painter.end();
+    return bytes;
+}
+
+QByteArray pdf(const chart::Chart &chart, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Tolvik"));
+    writer.setResolution(chart.logicalDpiX());
+    writer.setPageLayout(
+        QPageLayout(QPageSize(sizeInPoints(chart), QPageSize::Point, title, QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    chart.render(painter, chart.rect());
+    painter.end();
+    return bytes;
+}
+
+QByteArray image(ImageFormat format, const chart::Chart &chart, const QString &title,
+                 qreal devicePixelRatio)
+{
+    switch (format) {
+    case ImageFormat::Svg:
+        return svg(chart, title);
+    case ImageFormat::Pdf:
+        return pdf(chart, title);
+    case ImageFormat::Png:
+        break;
+    }
+    return png(chart, devicePixelRatio);
+}
+
+bool print(const chart::Chart &chart, QPrinter &printer)
+{
+    // At the screen's density the fonts and lines keep their size against
+    // the drawing; the chart then takes the whole printable page.
+    printer.setResolution(chart.logicalDpiX());
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return false;
+    const QRect page(QPoint(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    chart.render(painter, page);
+    return painter.end();
+}
+
+} // namespace report

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// The report's commands as the student meets them: a dialog, then the file
+// or the printout. Save dialogs start in the user's documents folder with a
+// file name made of the chart's caption and the date and time; a cancelled
+// dialog does nothing; a failed write goes to the error box.
+//
+// The dialogs are replaceable (setSaveDialog(), setPrintDialog()) so that
+// tests answer them without a modal window.
+
+#include "report/chart_table.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace chart {
+class Chart;
+}
+
+namespace report {
+
+struct SaveRequest
+{
+    QWidget *parent = nullptr;
+    QString title;
+    QString suggestedPath;
+    QStringList filters;
+};
+
+struct SaveChoice
+{
+    QString path; // empty: cancelled
+    QString filter;
+};
+
+using SaveDialog = std::function<SaveChoice(const SaveRequest &)>;
+// Shows the print dialog for the printer; true when the student prints.
+using PrintDialog = std::function<bool(QPrinter &, QWidget *parent)>;
+
+// An empty function gives back the system's dialog.
+void setSaveDialog(SaveDialog dialog);
+void setPrintDialog(PrintDialog dialog);
+
+// "<documents>/<caption> <yyyy-MM-dd HH-mm-ss>.<suffix>"
+QString suggestedPath(const QString &caption, const QString &suffix,
+                      const QDateTime &when = QDateTime::currentDateTime());
+
+// PNG (at the screen's pixel ratio), SVG or PDF, by the file's suffix or
+// else by the filter chosen.
+void saveImage(const chart::Chart &chart, const QString &caption, QWidget *parent);
+void saveData(const chart::Chart &chart, const QString &caption, const TableLayout &layout,
+              QWidget *parent);
+// Landscape unless the student chooses otherwise in the print dialog.
+void printChart(const chart::Chart &chart, const QString &caption, QWidget *parent);
+
+} // namespace report

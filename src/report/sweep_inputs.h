@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// The inputs of one capacitance sweep, as its ticks read them: what a kept
+// curve's legend names and what a data table lists above the points.
+
+#include <QString>
+#include <QStringList>
+
+namespace report {
+
+struct SweepInputs
+{
+    double voltage = 0;   // U, V
+    double frequency = 0; // f, Hz
+    double coilR = 0;     // Rк, Ohm
+    double coilX = 0;     // Xк, Ohm
+    double initial = 0;   // C initial, uF
+    double final = 0;     // C final, uF
+    double step = 0;      // sweep step, uF
+};
+
+// "U=100 В, Rк=20 Ом, Xк=123,39 Ом, крок 0,1": five significant digits,
+// the locale's decimal separator.
+QString legendLabel(const SweepInputs &in);
+
+// Names with units of the inputs, in the order of inputTexts().
+QStringList inputHeaders();
+// The inputs as stored number text (15 significant digits).
+QStringList inputTexts(const SweepInputs &in);
+
+} // namespace report

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The report's outputs of one chart: the CSV table's form (byte-order mark,
+// separators, quoting, comment rows, column groups of kept curves), PNG, SVG
+// and PDF made through the chart's drawing, a print to a PDF file, file
+// writes that fail (the error reported, an earlier file left whole) and the
+// save dialog's start and answers. Runs under a comma and a point locale.
+
+#include "chart/chart.h"
+#include "controls/error_report.h"
+#include "controls/locale_formats.h"
+#include "report/chart_images.h"
+#include "report/chart_table.h"
+#include "report/report_dialogs.h"
+#include "report/save_file.h"
+#include "report/sweep_inputs.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString local(QString text)
+{
+    return text.replace(',', controls::LocaleFormats::decimalSeparator());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pageCount(const QByteArray &pdf)
+{
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
+}
+
+// The page size of a one-page PDF from its media box, in points.
+QSizeF mediaBox(const QByteArray &pdf)
+{
+    const QRegularExpression box(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])");
+    const auto m = box.match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QStringList errors;
+
+    // Graph 2's chart: two curves, at C 1, 2, 3.
+    static void fill(chart::Chart &c)
+    {
+        c.resize(784, 503);
+        c.setTitle("Графік");
+        c.setChartColor(Qt::white);
+        c.addSeries(QColor(0, 128, 255));
+        c.addSeries(QColor(0, 128, 64));
+        for (int i = 1; i <= 3; ++i) {
+            c.series(0)->addXY(i, i * 0.1 + 0.2, {}, Qt::blue); // 0.30000000000000004 first
+            c.series(1)->addXY(i, i * 1e-20, {}, QColor(0, 128, 0));
+        }
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        controls::LocaleFormats::refresh();
+        controls::setErrorHandler([this](const QString &m) { errors << m; });
+    }
+    void init() { errors.clear(); }
+
+    void table();
+    void tableOfKeptCurvesOnly();
+    void pngIsTheChartsImage();
+    void svgIsAVectorDrawing();
+    void pdfIsOnePageOfTheChartsSize();
+    void printFillsALandscapePage();
+    void failedWrites_data();
+    void failedWrites();
+    void saveDialogs();
+};
+
+void TestReport::table()
+{
+    chart::Chart c;
+    fill(c);
+    report::SweepInputs in{100, 50, 20, 123.389626, 1, 3, 1};
+    QVERIFY(c.keepCurves(report::legendLabel(in), report::inputTexts(in)));
+    c.series(0)->clear();
+    c.series(1)->clear();
+    c.series(0)->addXY(1, 7, {}, Qt::blue);
+    c.series(1)->addXY(1, 8, {}, Qt::blue);
+
+    const QByteArray bytes =
+        report::csv(c, {{"C, мкФ", "Uк, В", "Uс, В"}, {"50", "50", "20", "123", "1", "3", "1"}},
+                    controls::LocaleFormats::decimalSeparator());
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    const bool comma = controls::LocaleFormats::decimalSeparator() == ",";
+    const QString s = comma ? ";" : ",";
+    const auto q = [comma](const QString &f) { return comma ? f : '"' + f + '"'; };
+    const QStringList inputHeaders{q("U, В"),
+                                   q("f, Гц"),
+                                   q("Rк, Ом"),
+                                   q("Xк, Ом"),
+                                   q("С початкова, мкФ"),
+                                   q("С кінцева, мкФ"),
+                                   q("Крок зміни С, мкФ")};
+    QCOMPARE(lines.value(0), "# Вхідні дані" + s + inputHeaders.join(s));
+    QCOMPARE(lines.value(1), "# Поточні криві" + s + "50" + s + "50" + s + "20" + s + "123" + s +
+                                 "1" + s + "3" + s + "1");
+    QCOMPARE(lines.value(2), "# Залишені криві 1" + s + "100" + s + "50" + s + "20" + s +
+                                 local("123,389626") + s + "1" + s + "3" + s + "1");
+    QCOMPARE(lines.value(3),
+             QStringList({q("C, мкФ"), q("Uк, В"), q("Uс, В"), q("C, мкФ (залишені 1)"),
+                          q("Uк, В (залишені 1)"), q("Uс, В (залишені 1)")})
+                 .join(s));
+    // The live group has one point, the kept group three: short groups
+    // leave their cells empty. Stored number text: 15 digits, no drift.
+    QCOMPARE(lines.value(4), QStringList({"1", "7", "8", "1", local("0,3"), "1E-20"}).join(s));
+    QCOMPARE(lines.value(5), QStringList({"", "", "", "2", local("0,4"), "2E-20"}).join(s));
+    QCOMPARE(lines.value(6), QStringList({"", "", "", "3", local("0,5"), "3E-20"}).join(s));
+    QCOMPARE(lines.value(7), QString());
+    QCOMPARE(lines.size(), 8);
+
+    QCOMPARE(report::legendLabel(in),
+             QString("U=100 В, Rк=20 Ом, Xк=%1 Ом, крок 1").arg(local("123,39")));
+}
+
+void TestReport::tableOfKeptCurvesOnly()
+{
+    // After a start has emptied the series, the kept curves are the table.
+    chart::Chart c;
+    fill(c);
+    QVERIFY(c.keepCurves("a"));
+    c.series(0)->clear();
+    c.series(1)->clear();
+    const QStringList lines =
+        QString::fromUtf8(report::csv(c, {{"C", "x", "y"}, {}}, ",")).split("\r\n");
+    QCOMPARE(lines.value(1), "# Залишені криві 1");
+    QCOMPARE(lines.value(2), "C (залишені 1);x (залишені 1);y (залишені 1)");
+    QCOMPARE(lines.size(), 3 + 3 + 1);
+}
+
+void TestReport::pngIsTheChartsImage()
+{
+    chart::Chart c;
+    fill(c);
+    QImage png;
+    QVERIFY(png.loadFromData(report::png(c), "PNG"));
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), c.toImage());
+    // On a dense screen: twice the pixels, the same drawing.
+    QVERIFY(png.loadFromData(report::png(c, 2), "PNG"));
+    QCOMPARE(png.size(), QSize(1568, 1006));
+    QCOMPARE(png.pixelColor(1000, 4), QColor(Qt::white));
+}
+
+void TestReport::svgIsAVectorDrawing()
+{
+    chart::Chart c;
+    fill(c);
+    const QByteArray svg = report::svg(c, "Графік 2");
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), c.rect());
+
+    // The blue curve is a polyline of its three points; nothing is a bitmap.
+    QXmlStreamReader xml(svg);
+    QStringList strokes{QString()};
+    bool curveFound = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            QVERIFY(xml.name() != QLatin1String("image"));
+            const QString stroke = xml.attributes().value("stroke").toString();
+            strokes << (stroke.isEmpty() ? strokes.last() : stroke);
+            if ((xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path")) &&
+                strokes.last() == "#0000ff") {
+                const QString points = xml.attributes().value("points").toString();
+                curveFound = curveFound || points.split(' ', Qt::SkipEmptyParts).size() >= 3;
+            }
+        } else if (xml.isEndElement()) {
+            strokes.removeLast();
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(curveFound);
+}
+
+void TestReport::pdfIsOnePageOfTheChartsSize()
+{
+    chart::Chart c;
+    fill(c);
+    const QByteArray pdf = report::pdf(c, "Графік 2");
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(pageCount(pdf), 1);
+    const QSizeF page = mediaBox(pdf);
+    QVERIFY2(qAbs(page.width() - 784 * 72.0 / c.logicalDpiX()) < 1 &&
+                 qAbs(page.height() - 503 * 72.0 / c.logicalDpiY()) < 1,
+             qPrintable(QString("%1 x %2").arg(page.width()).arg(page.height())));
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+}
+
+void TestReport::printFillsALandscapePage()
+{
+    chart::Chart c;
+    fill(c);
+    QVERIFY(c.keepCurves("kept"));
+    const QString path = dir.filePath("print.pdf");
+    report::setPrintDialog([&path](QPrinter &printer, QWidget *) {
+        // What the print dialog is given: landscape.
+        if (printer.pageLayout().orientation() != QPageLayout::Landscape)
+            return false;
+        printer.setOutputFileName(path);
+        return true;
+    });
+    report::printChart(c, "Графік 2", nullptr);
+    report::setPrintDialog({});
+    QVERIFY(errors.isEmpty());
+    const QByteArray pdf = readAll(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(pageCount(pdf), 1);
+    const QSizeF page = mediaBox(pdf);
+    QVERIFY(page.width() > page.height());
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+}
+
+void TestReport::failedWrites_data()
+{
+    QTest::addColumn<QString>("path");   // relative to the test folder
+    QTest::addColumn<QString>("reason"); // part of the system's reason
+    QTest::addColumn<bool>("oldFile");   // an earlier file stands at the path
+    QTest::addColumn<int>("sizeLimit");  // bytes a file may have; 0: no limit
+    QTest::newRow("folder gone") << "gone/chart.png"
+                                 << "No such file" << false << 0;
+    QTest::newRow("folder is a file") << "plain/chart.png"
+                                      << "directory" << false << 0;
+    QTest::newRow("disk full") << "full/chart.png"
+                               << "too large" << true << 100;
+    QTest::newRow("read-only folder") << "locked/chart.png"
+                                      << "ermission" << true << 0;
+}
+
+void TestReport::failedWrites()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(bool, oldFile);
+    QFETCH(int, sizeLimit);
+    const bool locked = path.startsWith("locked");
+    if (locked && geteuid() == 0)
+        QSKIP("root writes into a read-only folder");
+
+    const QString folder = dir.filePath(path.section('/', 0, 0));
+    const QString target = dir.filePath(path);
+    if (path.startsWith("plain")) {
+        QFile plain(folder);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    } else if (!path.startsWith("gone")) {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QByteArray old = "the earlier report";
+    if (oldFile) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    if (locked)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    chart::Chart c;
+    fill(c);
+    rlimit saved{};
+    if (sizeLimit > 0) {
+        // A file system that runs out of room: no file may grow past the
+        // limit, for root too. The signal is ignored so that the write fails.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = rlim_t(sizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const bool written = report::saveFile(target, report::png(c));
+    if (sizeLimit > 0)
+        setrlimit(RLIMIT_FSIZE, &saved);
+    if (locked)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!written);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("Не вдалося записати файл «" + QDir::toNativeSeparators(target) +
+                                  "»: ") &&
+                 errors[0].contains(reason, Qt::CaseInsensitive),
+             qPrintable(errors[0]));
+    if (oldFile) {
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"chart.png"});
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+void TestReport::saveDialogs()
+{
+    chart::Chart c;
+    fill(c);
+    QList<report::SaveRequest> asked;
+    QString answer;
+    QString filter;
+    report::setSaveDialog([&](const report::SaveRequest &r) {
+        asked << r;
+        return report::SaveChoice{answer, filter};
+    });
+
+    // The start: the documents folder (home when there is none), the
+    // caption and the date and time.
+    const QDateTime when(QDate(2026, 3, 9), QTime(14, 5, 7));
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    QCOMPARE(report::suggestedPath("Графік 2", "png", when),
+             QDir(documents).filePath("Графік 2 2026-03-09 14-05-07.png"));
+
+    // Cancelled: nothing written, nothing reported.
+    report::saveImage(c, "Графік 2", nullptr);
+    report::saveData(c, "Графік 2", {{"C"}, {}}, nullptr);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].filters.size(), 3);
+    QCOMPARE(asked[1].filters, QStringList{"Таблиця CSV (*.csv)"});
+    QVERIFY(QFileInfo(asked[1].suggestedPath).fileName().endsWith(".csv"));
+
+    // A name without a suffix takes the chosen filter's; a suffix chooses
+    // the format itself.
+    answer = dir.filePath("drawing");
+    filter = asked[0].filters[1];
+    report::saveImage(c, "Графік 2", nullptr);
+    QVERIFY(readAll(answer + ".svg").contains("<svg"));
+    answer = dir.filePath("drawing.PDF");
+    report::saveImage(c, "Графік 2", nullptr);
+    QVERIFY(readAll(answer).startsWith("%PDF"));
+    answer = dir.filePath("points");
+    report::saveData(c, "Графік 2", {{"C"}, {}}, nullptr);
+    QVERIFY(readAll(answer + ".csv").startsWith("\xEF\xBB\xBF"));
+    QVERIFY(errors.isEmpty());
+    report::setSaveDialog({});
+}
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
