@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace chart {
 
@@ -39,16 +40,23 @@ int ceilInt(double v)
     return static_cast<int>(std::ceil(v));
 }
 
-void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint)
+void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint,
+                LabelCache &cache)
 {
     axis.labels = labelValues(axis.range, axis.step);
     axis.texts.clear();
     axis.widestLabel = 0;
+    std::map<double, LabelCache::Label> &known = cache.atStep(axis.step);
     for (const double value : axis.labels) {
-        QString text = QString::fromStdString(formatLabel(value, axis.step));
-        text.replace(QLatin1Char('.'), decimalPoint);
-        axis.widestLabel = std::max(axis.widestLabel, metrics.horizontalAdvance(text));
-        axis.texts << text;
+        auto label = known.find(value);
+        if (label == known.end()) {
+            QString text = QString::fromStdString(formatLabel(value, axis.step));
+            text.replace(QLatin1Char('.'), decimalPoint);
+            const double width = metrics.horizontalAdvance(text);
+            label = known.emplace(value, LabelCache::Label{text, width}).first;
+        }
+        axis.widestLabel = std::max(axis.widestLabel, label->second.width);
+        axis.texts << label->second.text;
     }
 }
 
@@ -120,7 +128,91 @@ double placeAlong(double centre, double length, double lo, double hi)
     return std::clamp(start, lo, hi - length);
 }
 
+// Whether the painter draws one to one on the device's pixels: no scaling
+// (printing, a dense screen), at most a shift by whole pixels, plain opaque
+// painting. Only then are the shortcuts below the same pixels.
+bool onWholePixels(const QPainter &painter)
+{
+    const QTransform &t = painter.deviceTransform();
+    return painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1;
+}
+
+// Grid lines with a one-pixel dotted pen. Drawn one to one, such a line is a
+// dot at its start and at every third pixel after it up to its end, whichever
+// way it runs. A horizontal or vertical line is then a one-pixel rectangle
+// filled with a tile of one dot and two clear pixels, laid from the line's
+// start; a 45-degree line (3D) is its dots. Anything else, or any other
+// painting, keeps the dotted pen.
+void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector<QPoint> &dots)
+{
+    constexpr int period = 3; // the dotted pen: one pixel on, two off
+    const auto straight = [](const QLine &l) {
+        return l.dx() == 0 || l.dy() == 0 || std::abs(l.dx()) == std::abs(l.dy());
+    };
+    if (!onWholePixels(painter) || !std::all_of(lines.begin(), lines.end(), straight)) {
+        painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+        for (const QLine &line : lines)
+            painter.drawLine(line);
+        return;
+    }
+    const auto tile = [](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setPixelColor(0, 0, gridColor);
+        return QBrush(image);
+    };
+    static const QBrush across = tile({period, 1});
+    static const QBrush down = tile({1, period});
+
+    const QPoint origin = painter.brushOrigin();
+    dots.clear();
+    for (const QLine &line : lines) {
+        if (line.dx() == 0 || line.dy() == 0) {
+            painter.setBrushOrigin(line.p1());
+            painter.fillRect(QRect(line.p1(), line.p2()).normalized(),
+                             line.dy() == 0 ? across : down);
+            continue;
+        }
+        const int sx = line.dx() > 0 ? 1 : -1;
+        const int sy = line.dy() > 0 ? 1 : -1;
+        for (int k = 0; k <= std::abs(line.dx()); k += period)
+            dots.emplace_back(line.x1() + k * sx, line.y1() + k * sy);
+    }
+    painter.setBrushOrigin(origin);
+    if (!dots.empty()) {
+        painter.setPen(QPen(gridColor, 1));
+        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    }
+}
+
 } // namespace
+
+void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint)
+{
+    if (font == font_ && dpiX == dpiX_ && dpiY == dpiY_ && decimalPoint == decimalPoint_)
+        return;
+    font_ = font;
+    dpiX_ = dpiX;
+    dpiY_ = dpiY;
+    decimalPoint_ = decimalPoint;
+    steps_.clear();
+}
+
+std::map<double, LabelCache::Label> &LabelCache::atStep(double step)
+{
+    // Zooming and scrolling meet ever new steps and values: keep it bounded.
+    constexpr std::size_t mostSteps = 64;
+    constexpr std::size_t mostLabels = 4096;
+    if (steps_.size() >= mostSteps && !steps_.contains(step))
+        steps_.clear();
+    std::map<double, Label> &labels = steps_[step];
+    if (labels.size() >= mostLabels)
+        labels.clear();
+    return labels;
+}
 
 Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
 {
@@ -130,6 +222,7 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     const QFontMetricsF metrics(f.font, device);
     const QFontMetricsF titleMetrics(titleFont(), device);
     const QString decimalPoint = QLocale().decimalPoint();
+    cache_->labels.use(f.font, device->logicalDpiX(), device->logicalDpiY(), decimalPoint);
     f.labelHeight = metrics.height();
     const int lineHeight = ceilInt(metrics.height());
     const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
@@ -156,7 +249,7 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     f.y.range = drawnRange(axisRange(*leftAxis_));
     f.y.step = labelStep(f.y.range.span(), bottom - top, f.labelHeight * 1.5,
                          leftAxis_->minimumIncrement());
-    fillLabels(f.y, metrics, decimalPoint);
+    fillLabels(f.y, metrics, decimalPoint, cache_->labels);
     int left = inner.left() + ceilInt(f.y.widestLabel) + gap / 2 + leftAxis_->tickLength();
     if (!leftAxis_->title().isEmpty())
         left += lineHeight + gap;
@@ -172,7 +265,7 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
         right = std::max(right, left + 1);
         f.x.step = labelStep(f.x.range.span(), right - left, labelWidth + labelSpacing,
                              bottomAxis_->minimumIncrement());
-        fillLabels(f.x, metrics, decimalPoint);
+        fillLabels(f.x, metrics, decimalPoint, cache_->labels);
         if (f.x.widestLabel <= labelWidth)
             break;
         labelWidth = f.x.widestLabel;
@@ -184,15 +277,50 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     return f;
 }
 
-void Chart::render(QPainter &painter, const QRect &rect) const
+void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const
 {
-    const Frame f = layout(rect, painter.device());
+    const QPaintDevice *device = painter.device();
+    const StaticLook look{rect.size(),
+                          device->logicalDpiX(),
+                          device->logicalDpiY(),
+                          gradientVisible_,
+                          gradientStart_,
+                          gradientEnd_,
+                          static_cast<int>(gradientDirection_),
+                          chartColor_,
+                          title_,
+                          titleFont(),
+                          titleColor_,
+                          f.titleRect.translated(-rect.topLeft()),
+                          f.front.translated(-rect.topLeft()),
+                          f.depth};
+    // A copy of the image is the same pixels only one to one, on whole pixels.
+    if (!onWholePixels(painter) || rect.isEmpty()) {
+        paintStaticParts(painter, rect, f);
+        return;
+    }
+    RenderCache &cache = *cache_;
+    if (cache.staticImage.isNull() || !(cache.staticLook == look)) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(look.dpiX / 0.0254));
+        image.setDotsPerMeterY(qRound(look.dpiY / 0.0254));
+        QPainter p(&image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(-rect.topLeft());
+        paintStaticParts(p, rect, f);
+        p.end();
+        cache.staticImage = std::move(image);
+        cache.staticLook = look;
+    }
+    painter.drawImage(rect.topLeft(), cache.staticImage);
+}
+
+// Background, bevels, title and in 3D the side walls.
+void Chart::paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const
+{
     const QRect front = f.front;
     const QRect back = f.back();
     const int d = f.depth;
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackground(painter, rect, gradientVisible_, gradientStart_, gradientEnd_,
                     gradientDirection_, chartColor_);
     paintBevel(painter, rect, bevelLight, bevelShadow);
@@ -214,21 +342,35 @@ void Chart::render(QPainter &painter, const QRect &rect) const
         painter.drawPolygon(QPolygon(
             {front.bottomLeft(), front.bottomRight(), back.bottomRight(), back.bottomLeft()}));
     }
+}
+
+void Chart::render(QPainter &painter, const QRect &rect) const
+{
+    const Frame f = layout(rect, painter.device());
+    const QRect front = f.front;
+    const QRect back = f.back();
+    const int d = f.depth;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintStatic(painter, rect, f);
 
     // Grid lines at the labels: on the back wall, and in 3D across the walls.
-    painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+    std::vector<QLine> &grid = cache_->gridLines;
+    grid.clear();
     for (const double v : f.y.labels) {
         const int y = qRound(f.y.map.toPixel(v));
-        painter.drawLine(back.left(), y - d, back.right(), y - d);
+        grid.emplace_back(back.left(), y - d, back.right(), y - d);
         if (d > 0)
-            painter.drawLine(front.left(), y, back.left(), y - d);
+            grid.emplace_back(front.left(), y, back.left(), y - d);
     }
     for (const double v : f.x.labels) {
         const int x = qRound(f.x.map.toPixel(v));
-        painter.drawLine(x + d, back.top(), x + d, back.bottom());
+        grid.emplace_back(x + d, back.top(), x + d, back.bottom());
         if (d > 0)
-            painter.drawLine(x, front.bottom(), x + d, back.bottom());
+            grid.emplace_back(x, front.bottom(), x + d, back.bottom());
     }
+    paintDotted(painter, grid, cache_->dots);
     painter.setPen(wallFrame);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(

@@ -4,10 +4,15 @@
 
 #include "chart/scale.h"
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QLine>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace chart {
@@ -35,6 +40,63 @@ struct Frame
     AxisScale y;
 
     QRect back() const { return front.translated(depth, -depth); }
+};
+
+// The texts of axis labels and their widths, built and measured once for a
+// step and a value while the font, the density and the decimal sign stay.
+class LabelCache
+{
+  public:
+    struct Label
+    {
+        QString text;
+        double width = 0;
+    };
+
+    // Forgets every label when the font, density or decimal sign differ.
+    void use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint);
+    // The labels known at a step, by value.
+    std::map<double, Label> &atStep(double step);
+
+  private:
+    QFont font_;
+    int dpiX_ = 0;
+    int dpiY_ = 0;
+    QString decimalPoint_;
+    std::map<double, std::map<double, Label>> steps_;
+};
+
+// What the static part of a drawing (background or gradient, bevels, title
+// and 3D walls) depends on: while it stays, the part is copied from an image.
+struct StaticLook
+{
+    QSize size;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool gradient = false;
+    QColor gradientStart;
+    QColor gradientEnd;
+    int gradientDirection = 0;
+    QColor chartColor;
+    QString title;
+    QFont titleFont;
+    QColor titleColor;
+    QRect titleRect;
+    QRect front;
+    int depth = 0;
+
+    bool operator==(const StaticLook &) const = default;
+};
+
+// Shared by the drawings of one chart.
+struct RenderCache
+{
+    LabelCache labels;
+    StaticLook staticLook;
+    QImage staticImage; // null until drawn
+    // Reused by every drawing.
+    std::vector<QLine> gridLines;
+    std::vector<QPoint> dots;
 };
 
 } // namespace chart
