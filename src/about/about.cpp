@@ -4,12 +4,11 @@
 
 #include "about/tform2.h"
 
-#include "controls/deferred_picture.h"
+#include "accessibility/accessibility.h"
 #include "controls/window_placement.h"
 #include "ui_form2.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,15 +23,9 @@ TForm2::TForm2(QWidget *parent)
     // A secondary window: closing it only hides it, and an open about window
     // must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The form's emblem is drawn at one pixel per point; draw it again for
-    // the screen's density so that it stays sharp on a high-density screen
-    // (when the window is first shown, not at the program's start).
-    controls::whenFirstShown(this, [this] {
-        ui->Image1->setPixmap(QIcon(QStringLiteral(":/pictures/emblem.svg"))
-                                  .pixmap(ui->Image1->size(), devicePixelRatioF()));
-    });
     fitLabels();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    accessibility::makeAccessible(this);
 }
 
 TForm2::~TForm2() = default;

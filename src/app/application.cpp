@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "accessibility/accessibility.h"
 #include "app/error_box.h"
 #include "app/program_style.h"
 #include "app/window_rules.h"
@@ -44,6 +45,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 void installProgramRules(QApplication &application)
 {
+    accessibility::installInterfaces();
     controls::installFontSubstitutes();
     installProgramStyle(application);
     controls::LocaleFormats::refresh();

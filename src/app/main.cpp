@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/build_info.h"
 #include "app/command_line.h"
+#include "app/high_contrast.h"
 #include "main_window/tform1.h"
 
 int main(int argc, char *argv[])
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     TForm1 form1;
     TForm2 form2;
     form1.setAboutWindow(&form2);
+    // The high-contrast look: asked for by --high-contrast or by the desktop.
+    if (commandLine.highContrast || app::desktopWantsHighContrast())
+        app::applyHighContrast(application);
     form1.showCentred();
     application.exec();
     return 0;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,6 +35,7 @@ Chart::Chart(QWidget *parent)
       scratch_(std::make_unique<CurveScratch>()), cache_(std::make_unique<RenderCache>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // render() paints every pixel
+    setFocusPolicy(Qt::StrongFocus);       // for the keyboard zoom and scroll
     for (Axis *axis : {bottomAxis_, leftAxis_})
         connect(axis, &Axis::changed, this, qOverload<>(&QWidget::update));
     animation_.setInterval(animationInterval);
@@ -75,6 +77,7 @@ LineSeries *Chart::addSeries(const QColor &seriesColor)
     connect(series, &LineSeries::changed, this, qOverload<>(&QWidget::update));
     series_.push_back(series);
     update();
+    emit seriesAdded(series);
     return series;
 }
 
@@ -325,6 +328,49 @@ void Chart::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse)
         emit menuRequested(event->globalPos());
+}
+
+void Chart::keyPressEvent(QKeyEvent *event)
+{
+    // A key pressed during an animated zoom acts on where the zoom goes.
+    finishAnimation();
+    const Ranges now = currentRanges();
+    const auto scaled = [](Range r, double factor) {
+        const double middle = (r.min + r.max) / 2;
+        const double half = r.span() / 2 * factor;
+        return Range{middle - half, middle + half};
+    };
+    const double dx = now.x.span() / 10;
+    const double dy = now.y.span() / 10;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on most layouts
+        zoomTo(scaled(now.x, 0.5), scaled(now.y, 0.5));
+        break;
+    case Qt::Key_Minus:
+        zoomTo(scaled(now.x, 2), scaled(now.y, 2));
+        break;
+    case Qt::Key_Left:
+        scrollBy(-dx, 0);
+        break;
+    case Qt::Key_Right:
+        scrollBy(dx, 0);
+        break;
+    case Qt::Key_Down:
+        scrollBy(0, -dy);
+        break;
+    case Qt::Key_Up:
+        scrollBy(0, dy);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_0:
+        undoZoom();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace chart

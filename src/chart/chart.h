@@ -21,6 +21,10 @@
 // image, print and file made through render() holds them. A right click that
 // does not move past the drag distance, or the keyboard's context-menu key on
 // the chart, asks the chart's owner for a menu (menuRequested()).
+//
+// The keyboard does the same by the same rules once the chart has the focus:
+// + zooms into the middle half of both axes, - out to twice their span, the
+// arrow keys scroll by a tenth of the span, Backspace or 0 undo the zoom.
 
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
@@ -30,6 +34,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -122,8 +127,12 @@ class Chart : public QWidget
     // the first zoom or scroll since the last undo; nothing if there was none.
     void undoZoom();
 
-    // Drawing: one drawing for the screen and for images.
+    // Drawing: one drawing for the screen and for images. Controls lying on
+    // the chart (its child widgets, such as legend patches) stay clear of the
+    // axis labels and titles: the plot box gives way to them.
     void render(QPainter &painter, const QRect &rect) const;
+    // Where the axis labels and titles stand in a drawing into `rect`.
+    QList<QRectF> axisTextRects(const QRect &rect) const;
     // Makes `image` a white image of the chart's size (times the device
     // pixel ratio, for a sharp image on a dense screen) and draws the chart
     // in it.
@@ -135,6 +144,8 @@ class Chart : public QWidget
   signals:
     // A right click without a drag, or the context-menu key on the chart.
     void menuRequested(const QPoint &globalPos);
+    // A series was added (assistive tools are told of its points too).
+    void seriesAdded(chart::LineSeries *series);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -142,6 +153,7 @@ class Chart : public QWidget
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     struct Ranges
@@ -150,8 +162,18 @@ class Chart : public QWidget
         Range y;
     };
 
+    // How far the plot box gives way to the controls lying on the chart:
+    // `lift` raises its bottom edge, `shift` moves its left edge to the right.
+    struct Clearance
+    {
+        int lift = 0;
+        int shift = 0;
+    };
+
     template <typename T> void assign(T &member, const T &value);
     Frame layout(const QRect &rect, const QPaintDevice *device) const;
+    Frame placeParts(const QRect &rect, const QPaintDevice *device, Clearance clearance) const;
+    QList<QRect> coveredRects(const QRect &rect) const;
     std::optional<Range> dataExtent(Qt::Orientation orientation) const;
     Ranges currentRanges() const;
     void moveTo(const Ranges &target);

@@ -1,6 +1,6 @@
 // The chart's drawing: layout() places title, plot box, axes and labels for a
-// rectangle; render() paints background, bevels, title, walls, grid, axes and
-// curves in that order.
+// rectangle, the axis texts clear of the controls lying on the chart; render()
+// paints background, bevels, title, walls, grid, axes and curves in that order.
 
 #include "chart/chart.h"
 #include "chart/curve_painter.h"
@@ -45,6 +45,7 @@ void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &de
 {
     axis.labels = labelValues(axis.range, axis.step);
     axis.texts.clear();
+    axis.widths.clear();
     axis.widestLabel = 0;
     std::map<double, LabelCache::Label> &known = cache.atStep(axis.step);
     for (const double value : axis.labels) {
@@ -57,6 +58,7 @@ void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &de
         }
         axis.widestLabel = std::max(axis.widestLabel, label->second.width);
         axis.texts << label->second.text;
+        axis.widths.push_back(label->second.width);
     }
 }
 
@@ -199,6 +201,19 @@ void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decim
     dpiY_ = dpiY;
     decimalPoint_ = decimalPoint;
     steps_.clear();
+    titles_.clear();
+}
+
+double LabelCache::width(const QString &title, const QFontMetricsF &metrics)
+{
+    if (titles_.size() >= 16)
+        titles_.clear();
+    const auto known = titles_.find(title);
+    if (known != titles_.end())
+        return known->second;
+    const double width = metrics.horizontalAdvance(title);
+    titles_.emplace(title, width);
+    return width;
 }
 
 std::map<double, LabelCache::Label> &LabelCache::atStep(double step)
@@ -214,7 +229,7 @@ std::map<double, LabelCache::Label> &LabelCache::atStep(double step)
     return labels;
 }
 
-Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
+Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance clearance) const
 {
     Frame f;
     f.outer = rect;
@@ -237,6 +252,7 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     int bottom = inner.bottom() - bottomAxis_->tickLength() - gap / 2 - lineHeight;
     if (!bottomAxis_->title().isEmpty())
         bottom -= gap + lineHeight;
+    bottom -= clearance.lift;
 
     if (view3D_) {
         const int side = std::min(inner.width(), bottom - top);
@@ -246,17 +262,20 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     bottom = std::max(bottom, top + 1);
 
     // The value axis: its labels' height is known, so its step comes first.
-    f.y.range = drawnRange(axisRange(*leftAxis_));
+    f.y.range = drawnRange(axisRange(*leftAxis_), !leftAxis_->automaticMinimum(),
+                           !leftAxis_->automaticMaximum());
     f.y.step = labelStep(f.y.range.span(), bottom - top, f.labelHeight * 1.5,
                          leftAxis_->minimumIncrement());
     fillLabels(f.y, metrics, decimalPoint, cache_->labels);
     int left = inner.left() + ceilInt(f.y.widestLabel) + gap / 2 + leftAxis_->tickLength();
     if (!leftAxis_->title().isEmpty())
         left += lineHeight + gap;
+    left += clearance.shift;
 
     // The capacitance axis: the labels' width depends on the step and the step
     // on the width; a wider label only ever makes the step coarser.
-    f.x.range = drawnRange(axisRange(*bottomAxis_));
+    f.x.range = drawnRange(axisRange(*bottomAxis_), !bottomAxis_->automaticMinimum(),
+                           !bottomAxis_->automaticMaximum());
     const double labelSpacing = 2 * metrics.averageCharWidth();
     double labelWidth = metrics.horizontalAdvance(QStringLiteral("000"));
     int right = inner.right();
@@ -274,7 +293,99 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
     f.front = QRect(QPoint(left, top), QPoint(right, bottom));
     f.x.map = ScaleMap(f.x.range, left, right);
     f.y.map = ScaleMap(f.y.range, bottom, top);
+
+    // Where the texts stand: value labels right-aligned left of their ticks,
+    // capacitance labels centred under theirs, each title centred on the plot.
+    const double labelRight = left - leftAxis_->tickLength() - gap / 2;
+    for (int i = 0; i < f.y.texts.size(); ++i) {
+        const double y = f.y.map.toPixel(f.y.labels[std::size_t(i)]);
+        const double width = f.y.widths[std::size_t(i)] + 1;
+        f.y.labelRects.emplace_back(labelRight - width, y - f.labelHeight / 2, width,
+                                    f.labelHeight);
+    }
+    if (!leftAxis_->title().isEmpty()) {
+        const double length = cache_->labels.width(leftAxis_->title(), metrics);
+        const double start =
+            placeAlong(f.front.center().y(), length, inner.top(), inner.bottom() + 1);
+        f.y.titleRect = QRectF(inner.left(), start, f.labelHeight, length);
+    }
+    const double labelTop = bottom + bottomAxis_->tickLength() + gap / 2 + 1;
+    for (int i = 0; i < f.x.texts.size(); ++i) {
+        const double x = f.x.map.toPixel(f.x.labels[std::size_t(i)]);
+        const double width = f.x.widths[std::size_t(i)] + 2;
+        f.x.labelRects.emplace_back(x - width / 2, labelTop, width, f.labelHeight);
+    }
+    if (!bottomAxis_->title().isEmpty()) {
+        const double length = cache_->labels.width(bottomAxis_->title(), metrics);
+        const double start =
+            placeAlong(f.front.center().x(), length, inner.left(), inner.right() + 1);
+        f.x.titleRect = QRectF(start, labelTop + f.labelHeight + gap, length, f.labelHeight);
+    }
     return f;
+}
+
+// The controls lying on the chart, in the coordinates of a drawing into
+// `rect`; a drawing of another size scales them with it.
+QList<QRect> Chart::coveredRects(const QRect &rect) const
+{
+    QList<QRect> covered;
+    const double sx = width() > 0 ? double(rect.width()) / width() : 1;
+    const double sy = height() > 0 ? double(rect.height()) / height() : 1;
+    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden())
+            continue;
+        const QRect g = child->geometry();
+        covered << QRectF(rect.left() + g.left() * sx, rect.top() + g.top() * sy, g.width() * sx,
+                          g.height() * sy)
+                       .toAlignedRect();
+    }
+    return covered;
+}
+
+// The plot box gives way until no axis text lies under a control on the
+// chart: a capacitance label or title under one raises the box's bottom, a
+// value label or title under one moves its left edge to the right.
+Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
+{
+    const QList<QRect> covered = coveredRects(rect);
+    Clearance clearance;
+    Frame f = placeParts(rect, device, clearance);
+    for (int round = 0; round < 4 && !covered.isEmpty(); ++round) {
+        Clearance need = clearance;
+        for (const QRect &control : covered) {
+            const QRectF c(control);
+            std::vector<QRectF> bottomTexts = f.x.labelRects;
+            bottomTexts.push_back(f.x.titleRect);
+            for (const QRectF &t : bottomTexts) {
+                if (t.intersects(c))
+                    need.lift = std::max(need.lift, clearance.lift + ceilInt(t.bottom() - c.top()));
+            }
+            std::vector<QRectF> leftTexts = f.y.labelRects;
+            leftTexts.push_back(f.y.titleRect);
+            for (const QRectF &t : leftTexts) {
+                if (t.intersects(c))
+                    need.shift =
+                        std::max(need.shift, clearance.shift + ceilInt(c.right() - t.left()));
+            }
+        }
+        if (need.lift == clearance.lift && need.shift == clearance.shift)
+            break;
+        clearance = need;
+        f = placeParts(rect, device, clearance);
+    }
+    return f;
+}
+
+QList<QRectF> Chart::axisTextRects(const QRect &rect) const
+{
+    const Frame f = layout(rect, this);
+    QList<QRectF> rects;
+    for (const AxisScale *axis : {&f.x, &f.y}) {
+        rects.append(QList<QRectF>(axis->labelRects.begin(), axis->labelRects.end()));
+        if (!axis->titleRect.isEmpty())
+            rects << axis->titleRect;
+    }
+    return rects;
 }
 
 void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const
@@ -378,8 +489,6 @@ void Chart::render(QPainter &painter, const QRect &rect) const
 
     // Axes on the front edges of the plot box, with ticks, labels and titles.
     painter.setFont(f.font);
-    const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
-                                      -(bevelWidth + margin), -(bevelWidth + margin));
     {
         const Axis &axis = *leftAxis_;
         painter.setPen(axisColor);
@@ -393,21 +502,16 @@ void Chart::render(QPainter &painter, const QRect &rect) const
             painter.drawLine(front.left() - axis.minorTickLength(), y, front.left(), y);
         }
         painter.setPen(labelColor);
-        const double labelRight = front.left() - axis.tickLength() - gap / 2;
-        for (std::size_t i = 0; i < f.y.labels.size(); ++i) {
-            const double y = f.y.map.toPixel(f.y.labels[i]);
-            painter.drawText(QRectF(labelRight - f.y.widestLabel - 1, y - f.labelHeight / 2,
-                                    f.y.widestLabel + 1, f.labelHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, f.y.texts.at(int(i)));
+        for (std::size_t i = 0; i < f.y.labelRects.size(); ++i) {
+            painter.drawText(f.y.labelRects[i], Qt::AlignRight | Qt::AlignVCenter,
+                             f.y.texts.at(int(i)));
         }
-        if (!axis.title().isEmpty()) {
-            const double length = painter.fontMetrics().horizontalAdvance(axis.title());
-            const double start =
-                placeAlong(front.center().y(), length, inner.top(), inner.bottom() + 1);
+        if (!f.y.titleRect.isEmpty()) {
+            const QRectF &t = f.y.titleRect;
             painter.save();
-            painter.translate(inner.left(), start + length);
+            painter.translate(t.left(), t.bottom());
             painter.rotate(-90); // reads upwards
-            painter.drawText(QRectF(0, 0, length, f.labelHeight),
+            painter.drawText(QRectF(0, 0, t.height(), t.width()),
                              Qt::AlignCenter | Qt::TextDontClip, axis.title());
             painter.restore();
         }
@@ -425,19 +529,12 @@ void Chart::render(QPainter &painter, const QRect &rect) const
             painter.drawLine(x, front.bottom(), x, front.bottom() + axis.minorTickLength());
         }
         painter.setPen(labelColor);
-        const double labelTop = front.bottom() + axis.tickLength() + gap / 2 + 1;
-        for (std::size_t i = 0; i < f.x.labels.size(); ++i) {
-            const double x = f.x.map.toPixel(f.x.labels[i]);
-            const double width = f.x.widestLabel + 2;
-            painter.drawText(QRectF(x - width / 2, labelTop, width, f.labelHeight),
-                             Qt::AlignHCenter | Qt::AlignTop, f.x.texts.at(int(i)));
+        for (std::size_t i = 0; i < f.x.labelRects.size(); ++i) {
+            painter.drawText(f.x.labelRects[i], Qt::AlignHCenter | Qt::AlignTop,
+                             f.x.texts.at(int(i)));
         }
-        if (!axis.title().isEmpty()) {
-            const double length = painter.fontMetrics().horizontalAdvance(axis.title());
-            const double start =
-                placeAlong(front.center().x(), length, inner.left(), inner.right() + 1);
-            painter.drawText(QRectF(start, labelTop + f.labelHeight + gap, length, f.labelHeight),
-                             Qt::AlignCenter | Qt::TextDontClip, axis.title());
+        if (!f.x.titleRect.isEmpty()) {
+            painter.drawText(f.x.titleRect, Qt::AlignCenter | Qt::TextDontClip, axis.title());
         }
     }
 

@@ -6,10 +6,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QStringList>
 
 #include <map>
@@ -25,7 +27,10 @@ struct AxisScale
     double step = 1;
     std::vector<double> labels;
     QStringList texts;
+    std::vector<double> widths; // of each text of `texts`
     double widestLabel = 0;
+    std::vector<QRectF> labelRects; // where each text of `texts` stands
+    QRectF titleRect;               // empty without a title; a vertical title reads upwards in it
 };
 
 struct Frame
@@ -57,6 +62,8 @@ class LabelCache
     void use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint);
     // The labels known at a step, by value.
     std::map<double, Label> &atStep(double step);
+    // The width of an axis title.
+    double width(const QString &title, const QFontMetricsF &metrics);
 
   private:
     QFont font_;
@@ -64,6 +71,7 @@ class LabelCache
     int dpiY_ = 0;
     QString decimalPoint_;
     std::map<double, std::map<double, Label>> steps_;
+    std::map<QString, double> titles_;
 };
 
 // What the static part of a drawing (background or gradient, bevels, title

@@ -37,6 +37,7 @@ void LineSeries::clear()
     if (points_.empty())
         return;
     points_.clear();
+    lastAdded_.reset();
     emit changed();
 }
 
@@ -44,7 +45,9 @@ int LineSeries::addXY(double x, double y, const QString &label, const QColor &co
 {
     Q_UNUSED(label);
     const QRgb rgb = color.isValid() ? color.rgba() : 0;
-    const auto index = points_.insert({x, y, qAlpha(rgb) != 0 ? rgb : 0});
+    const Point point{x, y, qAlpha(rgb) != 0 ? rgb : 0};
+    const auto index = points_.insert(point);
+    lastAdded_ = point;
     emit changed();
     return static_cast<int>(index);
 }

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace chart {
 
 class LineSeries : public QObject
@@ -31,6 +33,9 @@ class LineSeries : public QObject
     const PointStore &points() const { return points_; }
     // The colour a stored point is drawn in.
     QRgb colorOf(const Point &p) const;
+    // The point added last since the series was created or emptied, which
+    // is what a screen reader reports of a growing curve.
+    std::optional<Point> lastAdded() const { return lastAdded_; }
 
     // setters:
     // Colour of points added without a valid colour of their own.
@@ -46,6 +51,7 @@ class LineSeries : public QObject
 
   private:
     PointStore points_;
+    std::optional<Point> lastAdded_;
     QColor seriesColor_{Qt::red};
 };
 

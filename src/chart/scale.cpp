@@ -14,12 +14,14 @@ Range axisRange(const AxisEnds &ends, const std::optional<Range> &data)
             ends.automaticMaximum ? found.max : ends.maximum};
 }
 
-Range drawnRange(Range r)
+Range drawnRange(Range r, bool minimumFixed, bool maximumFixed)
 {
     if (r.min > r.max)
         std::swap(r.min, r.max);
     if (r.min == r.max) {
         const double d = std::max(1.0, std::abs(r.min) / 10);
+        if (minimumFixed != maximumFixed)
+            return minimumFixed ? Range{r.min, r.max + d} : Range{r.min - d, r.max};
         return {r.min - d, r.max + d};
     }
     return r;

@@ -35,10 +35,12 @@ struct AxisEnds
 Range axisRange(const AxisEnds &ends, const std::optional<Range> &data);
 
 // The range an axis is drawn over: ends given in the wrong order are swapped,
-// and an axis whose two ends coincide at v is drawn as if it spanned
-// v - d .. v + d with d = max(1, |v| / 10), so that every value on it sits at
-// the middle of the axis and the labels around it still read sensibly.
-Range drawnRange(Range r);
+// and an axis whose two ends coincide at v is widened by d = max(1, |v| / 10)
+// so that the labels around v still read sensibly. It never widens past a
+// fixed end: with the minimum fixed it spans v .. v + d (an empty chart shows
+// 0 to 1, no negative values), with the maximum fixed v - d .. v; otherwise
+// v - d .. v + d, which puts every value at the middle of the axis.
+Range drawnRange(Range r, bool minimumFixed = false, bool maximumFixed = false);
 
 // The label step: the smallest 1, 2 or 5 times a power of ten that leaves at
 // least `pixelsPerLabel` pixels to each label along an axis `pixels` long, but

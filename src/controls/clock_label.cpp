@@ -1,5 +1,7 @@
 #include "controls/clock_label.h"
 
+#include "controls/label_fit.h"
+
 #include <QDateTime>
 #include <QEvent>
 #include <QTimer>
@@ -36,7 +38,7 @@ void ClockLabel::showTime(const QDateTime &moment)
     setText(m_format == u"c"
                 ? formatC(moment, LocaleFormats::shortDateFormat(), LocaleFormats::longTimeFormat())
                 : moment.toString(m_format));
-    adjustSize(); // resizing keeps the top-left corner
+    fitLabelToText(this);
 }
 
 void ClockLabel::tick()
@@ -83,13 +85,13 @@ void ClockLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        fitLabelToText(this);
 }
 
 // The form's geometry is set after the first text; fit it before showing.
 void ClockLabel::showEvent(QShowEvent *event)
 {
-    adjustSize();
+    fitLabelToText(this);
     QLabel::showEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The clock label: a label with a timer of its own that shows the current
-// date and time. It keeps its left edge and takes the size of its text.
+// date and time. It keeps its left edge and its height and takes the width
+// of its text.
 // The formats are read from LocaleFormats on every tick, so new regional
 // settings show from the next tick on.
 

@@ -45,6 +45,7 @@ void PageControl::revealTab(QWidget *page)
         setTabVisible(index, true);
         if (currentWidget() != active)
             setCurrentWidget(active);
+        emit tabShownChanged(index);
     }
 }
 
@@ -55,6 +56,7 @@ void PageControl::hideTab(QWidget *page)
         return;
     const bool wasActive = currentIndex() == index;
     setTabVisible(index, false);
+    emit tabShownChanged(index);
     if (!wasActive)
         return;
     // The tab now standing at the same position is the next shown one;

@@ -27,6 +27,10 @@ class PageControl : public QTabWidget
     // shown, wrapping round.
     void selectNextShownPage(bool forward);
 
+  signals:
+    // A page's tab was shown or hidden by revealTab() or hideTab().
+    void tabShownChanged(int index);
+
   protected:
     void tabInserted(int index) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,11 @@
 #include "controls/result_field.h"
 
+#include "controls/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+
 namespace controls {
 
 const QColor ResultField::staleColour(192, 192, 192);
@@ -39,6 +45,26 @@ void ResultField::reset()
 {
     setText(m_resetPlaceholder);
     setColour(staleColour);
+}
+
+void ResultField::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QFont font = narrowFont(this->font());
+    painter.setFont(font);
+    // One pixel of the field's colour stays between the text and the frame.
+    const QRectF box = QRectF(contentsRect()).adjusted(1, 0, -1, 0);
+    const double width = QFontMetricsF(font, this).horizontalAdvance(text());
+    QRectF target = box;
+    if (width > box.width()) {
+        const double squeeze = box.width() / width;
+        painter.translate(box.left(), 0);
+        painter.scale(squeeze, 1);
+        target = QRectF(0, box.top(), width, box.height());
+    }
+    style()->drawItemText(&painter, target.toAlignedRect(), int(alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 } // namespace controls

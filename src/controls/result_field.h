@@ -4,6 +4,11 @@
 // unit. It is stale (silver) after a reset and fresh (white) when it shows a
 // value just computed; until the program first sets its colour it shows the
 // colour of its container.
+//
+// The form's font is a narrow bitmap font; its free substitutes are wider, so
+// the field draws its text in the narrow face of its font (fonts.h), which
+// holds the longest texts the pages give. Any longer text is drawn condensed
+// to the field's width: a field never clips its text.
 
 #include <QLabel>
 
@@ -27,6 +32,9 @@ class ResultField : public QLabel
     QColor colour() const;
     void showFresh(const QString &text);
     void reset();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
 
   private:
     QString m_resetPlaceholder;

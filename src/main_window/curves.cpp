@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QShortcut>
 
 using number_text::read;
 
@@ -164,6 +165,11 @@ void TForm1::connectCurves()
         }
         connect(graph.save, &QToolButton::clicked, this,
                 [this, g] { controls::runHandler([this, g] { SpeedButtonClick(g); }); });
+        // Ctrl+C on the chart page copies the chart as its save button does.
+        new QShortcut(
+            QKeySequence::Copy, graph.chartPage, this,
+            [this, g] { controls::runHandler([this, g] { SpeedButtonClick(g); }); },
+            Qt::WindowShortcut);
         connect(graph.start, &QPushButton::clicked, this, [this, g] { ButtonClick(g); });
         connect(graph.timer, &QTimer::timeout, this, [this, g] {
             // A sweep whose ticks keep failing reports its error once: the

@@ -4,8 +4,9 @@
 #include "main_window/tform1.h"
 
 #include "about/tform2.h"
-#include "controls/deferred_picture.h"
+#include "accessibility/accessibility.h"
 #include "controls/error_report.h"
+#include "controls/label_fit.h"
 #include "controls/window_placement.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpCurves();
     connectCurves();
     setUpChartMenu();
+    accessibility::makeAccessible(this);
 }
 
 TForm1::~TForm1() = default;
@@ -30,14 +32,11 @@ void TForm1::setUpWindow()
                    Qt::WindowCloseButtonHint);
     setFixedSize(792, 531);
 
-    // Labels size themselves to their text, keeping their left edge.
+    // Labels size themselves to their text, keeping the edge their alignment names.
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->property("autoSize").toBool())
-            label->adjustSize();
+            controls::fitLabelToText(label);
     }
-
-    // The schematics of the pages not shown at start are drawn when first seen.
-    controls::setPicturesWhenShown(this);
 
     controls::TagTimer **timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
     for (int i = 0; i < 4; ++i) {

@@ -183,20 +183,29 @@ void TestChartScale::formatLabel()
 void TestChartScale::drawnRange_data()
 {
     QTest::addColumn<Range>("range");
+    QTest::addColumn<bool>("minimumFixed");
+    QTest::addColumn<bool>("maximumFixed");
     QTest::addColumn<Range>("drawn");
 
-    QTest::newRow("ordinary") << Range{0, 16} << Range{0, 16};
-    QTest::newRow("ends swapped") << Range{3, 1} << Range{1, 3};
-    QTest::newRow("both ends at zero") << Range{0, 0} << Range{-1, 1};
-    QTest::newRow("both ends at 5") << Range{5, 5} << Range{4, 6};
-    QTest::newRow("both ends at -200") << Range{-200, -200} << Range{-220, -180};
+    QTest::newRow("ordinary") << Range{0, 16} << true << false << Range{0, 16};
+    QTest::newRow("ends swapped") << Range{3, 1} << true << true << Range{1, 3};
+    QTest::newRow("both ends at zero, both following")
+        << Range{0, 0} << false << false << Range{-1, 1};
+    QTest::newRow("both ends at 5, both fixed") << Range{5, 5} << true << true << Range{4, 6};
+    QTest::newRow("both ends at -200") << Range{-200, -200} << false << false << Range{-220, -180};
+    // An empty chart's capacitance and current axes: never below the fixed 0.
+    QTest::newRow("empty, minimum fixed at 0") << Range{0, 0} << true << false << Range{0, 1};
+    QTest::newRow("one value 50, minimum fixed") << Range{50, 50} << true << false << Range{50, 55};
+    QTest::newRow("maximum fixed at 0") << Range{0, 0} << false << true << Range{-1, 0};
 }
 
 void TestChartScale::drawnRange()
 {
     QFETCH(Range, range);
+    QFETCH(bool, minimumFixed);
+    QFETCH(bool, maximumFixed);
     QFETCH(Range, drawn);
-    QCOMPARE(chart::drawnRange(range), drawn);
+    QCOMPARE(chart::drawnRange(range, minimumFixed, maximumFixed), drawn);
 }
 
 void TestChartScale::scaleMap()

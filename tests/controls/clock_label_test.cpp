@@ -93,7 +93,7 @@ void ClockLabelTest::keepsLeftEdgeAndFitsText()
     QCOMPARE(clock.text(), QStringLiteral("05.03.2024"));
     const int dateOnly = clock.width();
     QCOMPARE(clock.geometry().topLeft(), QPoint(584, 176));
-    QCOMPARE(clock.size(), clock.sizeHint());
+    QCOMPARE(clock.size(), QSize(clock.sizeHint().width(), 24)); // the form's height stays
 
     clock.showTime(at(13, 5, 9));
     QCOMPARE(clock.text(), QStringLiteral("05.03.2024 13:05:09"));

@@ -489,7 +489,7 @@ void TestInformationPages::clockShowsTheCurrentTime()
 }
 
 // The clock goes on while another page is shown, and after a tick it still
-// starts at 584 and is as wide as its text.
+// starts at 584, is as wide as its text and as high as the form says.
 void TestInformationPages::clockKeepsItsLeftEdge()
 {
     ClockLabel *clock = w.form->abcClockLabel1;
@@ -498,7 +498,7 @@ void TestInformationPages::clockKeepsItsLeftEdge()
     QTRY_VERIFY_WITH_TIMEOUT(clock->text() != first, 3000);
     w.showPage("TabSheet1");
     QCOMPARE(clock->pos(), QPoint(584, 176));
-    QCOMPARE(clock->size(), clock->sizeHint());
+    QCOMPARE(clock->size(), QSize(clock->sizeHint().width(), 24));
     QCOMPARE(clock->interval(), 1000);
     QCOMPARE(clock->format(), QString("c"));
 }

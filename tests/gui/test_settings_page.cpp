@@ -147,6 +147,7 @@ class TestSettingsPage : public QObject
     void saveButtonsLatchAsOneGroup();
     void hiddenStoresLieUnderTheirCover_data();
     void hiddenStoresLieUnderTheirCover();
+    void tabOrder();
 };
 
 void TestSettingsPage::startState()
@@ -444,6 +445,42 @@ void TestSettingsPage::hiddenStoresLieUnderTheirCover()
                                 .arg(p.y())));
     }
     QCOMPARE(s->focusPolicy(), Qt::NoFocus);
+}
+
+// From the tab strip the Tab key runs through the page in the form's order:
+// the sweep inputs, the graph check boxes, the graph groups, the save panel
+// and last the clear button; the disabled controls of a locked graph are
+// passed over.
+void TestSettingsPage::tabOrder()
+{
+    openSettingsPage();
+    TForm1 &f = *w.form;
+    // The controls that take the focus on the way round, back to the tabs.
+    const auto walk = [&f] {
+        f.PageControl1->tabBar()->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QWidget *focus = QApplication::focusWidget();
+            if (focus == f.PageControl1->tabBar())
+                break;
+            // A spin edit's or combo box's field is named by its control.
+            if (focus->objectName().isEmpty())
+                focus = focus->parentWidget();
+            walked << focus->objectName();
+        }
+        return walked;
+    };
+    const QStringList inputs{"SpinEdit3", "SpinEdit4", "ComboBox1", "CheckBox2",
+                             "CheckBox3", "CheckBox4", "CheckBox5"};
+    QCOMPARE(walk(), inputs + QStringList("Button5"));
+
+    // An unlocked graph group comes between the check boxes and Button5.
+    f.CheckBox2->click();
+    const QStringList walked = walk();
+    QCOMPARE(walked.mid(0, inputs.size()), inputs);
+    QVERIFY2(walked.at(inputs.size()).startsWith("RadioButton"), qPrintable(walked.join(' ')));
+    QCOMPARE(walked.mid(walked.size() - 2), QStringList({"Button1", "Button5"}));
 }
 
 QTEST_MAIN(TestSettingsPage)

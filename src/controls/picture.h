@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// A picture drawn from a vector source at the pixel ratio of the screen it is
+// on, so that it stays sharp at any scale. It takes the picture's size, as the
+// form's pictures do, and draws it again when the pixel ratio changes (the
+// window moved to another screen, a new scale). It is drawn when first shown.
+
+#include <QLabel>
+
+namespace controls {
+
+class Picture : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+
+  public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    // getters:
+    QString source() const { return m_source; }
+
+    // setters:
+    // A resource path such as ":/pictures/emblem.svg".
+    void setSource(const QString &source);
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    void renderPicture();
+
+    QString m_source;
+};
+
+} // namespace controls

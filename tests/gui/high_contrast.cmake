@@ -1,0 +1,2 @@
+# The high-contrast look on the real windows.
+tolvik_add_gui_test(test_high_contrast SOURCES test_high_contrast.cpp)
