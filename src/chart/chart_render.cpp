@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -130,13 +131,14 @@ double placeAlong(double centre, double length, double lo, double hi)
     return std::clamp(start, lo, hi - length);
 }
 
-// Whether the painter draws one to one on the device's pixels: no scaling
-// (printing, a dense screen), at most a shift by whole pixels, plain opaque
-// painting. Only then are the shortcuts below the same pixels.
+// Whether the painter draws one to one on the pixels of a raster device (not
+// a vector file or a printer): no scaling (a dense screen), at most a shift by
+// whole pixels, plain opaque painting. Only then are the shortcuts below the same pixels.
 bool onWholePixels(const QPainter &painter)
 {
     const QTransform &t = painter.deviceTransform();
-    return painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
            t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
            painter.opacity() == 1;

@@ -34,6 +34,7 @@ class Picture : public QLabel
     void renderPicture();
 
     QString m_source;
+    bool m_drawn = false; // the picture itself, not the stand-in
 };
 
 } // namespace controls
