@@ -139,6 +139,7 @@ void TForm1::BitBtn4Click()
     stagedReveal(12, [&](int i) { fields[i]->showFresh(circuitTexts[i](values[i])); });
 
     StaticText25->setText(number_text::stored(u));
+    showPhasorState({u, c, Frequency, CoilZ, CoilR, CoilX});
 }
 
 void TForm1::circuitInputChange()

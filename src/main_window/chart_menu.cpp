@@ -3,7 +3,8 @@
 
 // The charts' context menu PopupMenu1, the way from a chart into the
 // student's report: copy, save as an image, save the points as a table,
-// print, and keep curves to compare sweeps. It opens for one chart at a time:
+// print, and keep curves to compare sweeps; its last entry opens the phasor
+// diagram, which follows the sweep. It opens for one chart at a time:
 // on a right click on the chart that is no scroll, and with the context-menu
 // key or Shift+F10 while a chart page is shown. Files and printing are
 // src/report's; the kept curves are the chart's own.
@@ -46,10 +47,11 @@ void TForm1::setUpChartMenu()
         {"Друкувати…", &TForm1::MenuItem4Click},
         {"Залишити криві для порівняння", &TForm1::MenuItem5Click},
         {"Прибрати залишені криві", &TForm1::MenuItem6Click},
+        {"Векторна діаграма", &TForm1::Button6Click},
     };
     int number = 0;
     for (const Item &item : items) {
-        if (number == 4)
+        if (number == 4 || number == 6)
             PopupMenu1->addSeparator();
         QAction *action = PopupMenu1->addAction(QString::fromUtf8(item.text));
         action->setObjectName(QString("MenuItem%1").arg(++number));

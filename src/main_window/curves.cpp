@@ -340,6 +340,7 @@ void TForm1::TimerTimer(int graph)
         g.timer->Tag = first ? 2 : state + 1;
         g.inputs =
             report::SweepInputs{in.voltage, in.frequency, in.coilR, in.coilX, initial, final, step};
+        showPhasorSweepPoint(in);
     }
     if (current > final) {
         g.timer->Tag = 0;

@@ -20,6 +20,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpCurves();
     connectCurves();
     setUpChartMenu();
+    setUpPhasor();
     accessibility::makeAccessible(this);
 }
 

@@ -9,6 +9,7 @@
 //   curves.cpp - the settings page, the chart pages and the sweep;
 //   chart_menu.cpp - the charts' context menu PopupMenu1: images, data,
 //                printing and curves kept for comparison (src/report).
+//   phasor.cpp - the phasor diagram window and the states it follows.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
@@ -27,6 +28,7 @@
 class QMenu;
 class QShortcut;
 class TForm2;
+class TForm3;
 namespace chart {
 class LineSeries;
 }
@@ -107,6 +109,13 @@ class TForm1 : public QWidget, public Ui::Form1
     void MenuItem4Click(); // "Друкувати…"
     void MenuItem5Click(); // "Залишити криві для порівняння"
     void MenuItem6Click(); // "Прибрати залишені криві"
+    // phasor.cpp
+    void Button6Click();
+    TForm3 *phasorWindow() const { return m_phasor; }
+    // The diagram follows the circuit: the state of a successful calculation,
+    // and the state of each new sweep point with the inputs its tick read.
+    void showPhasorState(const core::CircuitInputs &state);
+    void showPhasorSweepPoint(core::CircuitInputs tickInputs);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +143,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpCurves();
     void connectCurves();
     void setUpChartMenu();
+    void setUpPhasor();
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
     std::array<controls::ResultField *, 12> circuitResultFields() const;
@@ -151,4 +161,5 @@ class TForm1 : public QWidget, public Ui::Form1
     std::array<Graph, 4> m_graphs{};
     int m_popupGraph = 0;
     std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
+    TForm3 *m_phasor = nullptr;
 };

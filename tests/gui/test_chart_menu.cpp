@@ -17,6 +17,7 @@
 #include "controls/locale_formats.h"
 #include "core/numtext.h"
 #include "main_window/number_text.h"
+#include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 
 #include <QClipboard>
@@ -173,13 +174,17 @@ void TestChartMenu::menuItems()
     }
     QCOMPARE(texts, QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
                                  "Друкувати…", "Залишити криві для порівняння",
-                                 "Прибрати залишені криві"}));
+                                 "Прибрати залишені криві", "Векторна діаграма"}));
     // An empty chart: nothing to keep, remove or tabulate; images and print.
     w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
-    for (int n : {1, 2, 4})
+    for (int n : {1, 2, 4, 7})
         QVERIFY(item(menu(), n)->isEnabled());
     for (int n : {3, 5, 6})
         QVERIFY(!item(menu(), n)->isEnabled());
+    // The last entry opens the phasor diagram.
+    item(menu(), 7)->trigger();
+    QTRY_VERIFY(w.form->phasorWindow()->isVisible());
+    w.form->phasorWindow()->hide();
 }
 
 void TestChartMenu::rightClickOpensTheMenuRightDragScrolls()

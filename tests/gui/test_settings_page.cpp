@@ -475,12 +475,13 @@ void TestSettingsPage::tabOrder()
                              "CheckBox3", "CheckBox4", "CheckBox5"};
     QCOMPARE(walk(), inputs + QStringList("Button5"));
 
-    // An unlocked graph group comes between the check boxes and Button5.
+    // An unlocked graph group comes between the check boxes and the save panel.
     f.CheckBox2->click();
     const QStringList walked = walk();
     QCOMPARE(walked.mid(0, inputs.size()), inputs);
     QVERIFY2(walked.at(inputs.size()).startsWith("RadioButton"), qPrintable(walked.join(' ')));
-    QCOMPARE(walked.mid(walked.size() - 2), QStringList({"Button1", "Button5"}));
+    // Its save button, which the keyboard reaches too, comes just before Button5.
+    QCOMPARE(walked.mid(walked.size() - 3), QStringList({"Button1", "SpeedButton1", "Button5"}));
 }
 
 QTEST_MAIN(TestSettingsPage)

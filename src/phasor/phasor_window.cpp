@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The phasor diagram window: its place, its keys, its title and the text a
+// screen reader gives for it. The drawing itself is phasor_drawing's.
+
+#include "phasor/tform3.h"
+
+#include "controls/error_report.h"
+#include "controls/locale_formats.h"
+#include "controls/window_placement.h"
+#include "core/numtext.h"
+#include "phasor/phasor_drawing.h"
+#include "ui_form3.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QShortcut>
+
+namespace {
+
+QString stored(double value)
+{
+    return QString::fromStdString(
+        core::formatStored(value, controls::LocaleFormats::decimalSeparator().toStdString()));
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Form3>())
+{
+    ui->setupUi(this);
+    // A secondary window of the main window: it stays in front of it and is
+    // minimised with it; closing it only hides it, and it never keeps the
+    // program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this,
+            [this] { controls::runHandler([this] { copyToClipboard(); }); });
+    updateTexts();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::showDiagram()
+{
+    if (!m_placed) {
+        // As the about window: the native window first, so that the frame
+        // is known for the centring wherever the platform can tell it.
+        create();
+        controls::centreOnScreen(this);
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::showState(const core::CircuitInputs &state)
+{
+    try {
+        m_diagram = core::phasorDiagram(state);
+    } catch (const core::LabError &) {
+        return;
+    }
+    m_state = state;
+    updateTexts();
+    update();
+    emit stateShown();
+}
+
+QImage TForm3::toImage() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(font());
+    phasor::render(painter, QRectF(image.rect()), m_diagram ? &*m_diagram : nullptr);
+    return image;
+}
+
+void TForm3::copyToClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(toImage());
+    const QMimeData *held = clipboard->mimeData();
+    if (!held || !held->hasImage())
+        throw core::LabError(core::messages::clipboard);
+}
+
+void TForm3::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    phasor::render(painter, QRectF(rect()), m_diagram ? &*m_diagram : nullptr);
+}
+
+// The title names the state (C, U and f); the description lists every
+// vector with its value and angle, for a screen reader.
+void TForm3::updateTexts()
+{
+    const QString name = QString::fromUtf8("Векторна діаграма");
+    if (!m_state || !m_diagram) {
+        setWindowTitle(name);
+        setAccessibleDescription(phasor::notice());
+        return;
+    }
+    setWindowTitle(name + QString::fromUtf8(" — C=") + stored(m_state->capacitance) +
+                   QString::fromUtf8(" мкФ, U=") + stored(m_state->voltage) +
+                   QString::fromUtf8(" В, f=") + stored(m_state->frequency) +
+                   QString::fromUtf8(" Гц"));
+    QStringList vectors;
+    using phasor::Vector;
+    for (Vector v : {Vector::Current, Vector::Resistive, Vector::Inductive, Vector::Coil,
+                     Vector::Capacitor, Vector::Applied}) {
+        vectors << phasor::valueText(v, *m_diagram) + QString::fromUtf8(", кут ") +
+                       phasor::angleText(phasor::phasorOf(*m_diagram, v).angle);
+    }
+    setAccessibleDescription(vectors.join(QStringLiteral("; ")) + '.');
+}

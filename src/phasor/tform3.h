@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#pragma once
+
+#include "core/phasor.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Form3;
+}
+
+// The phasor diagram window: the current and the voltages of the circuit's
+// state drawn to scale, head to tail. There is one of it, created hidden
+// by the main window, which owns it; the circuit page's button shows it
+// without making it modal, and its close box or Escape hide it again. It follows the
+// circuit: each successful calculation and each new point of a sweep gives
+// it a state; before the first it says what to do first. Ctrl+C copies the
+// drawing to the clipboard.
+class TForm3 : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // Shows the window (centred on the screen the first time, afterwards
+    // where it was last), brings it to the front and activates it.
+    void showDiagram();
+
+    // Draws the diagram of a circuit state. A state whose diagram cannot be
+    // computed leaves the drawing as it was.
+    void showState(const core::CircuitInputs &state);
+
+    // getters:
+    const std::optional<core::CircuitInputs> &state() const { return m_state; }
+    const std::optional<core::PhasorDiagram> &diagram() const { return m_diagram; }
+    // The drawing as on the screen, at the window's size.
+    QImage toImage() const;
+
+    // Ctrl+C: puts the drawing on the clipboard; raises the clipboard's error
+    // when the clipboard does not take it.
+    void copyToClipboard();
+
+  signals:
+    void stateShown();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    void updateTexts();
+
+    std::unique_ptr<Ui::Form3> ui;
+    std::optional<core::CircuitInputs> m_state;
+    std::optional<core::PhasorDiagram> m_diagram;
+    bool m_placed = false;
+};

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The phasor diagram on paper: every arrow drawn ends where the layout puts
+// its vector, within 2 pixels and without running past it, at the three
+// characteristic capacitances and at small, normal and large sizes; the
+// layout keeps the figure inside the drawing and to scale.
+
+#include "controls/fonts.h"
+#include "controls/locale_formats.h"
+#include "phasor/phasor_drawing.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+using phasor::Vector;
+
+Q_DECLARE_METATYPE(core::CircuitInputs)
+
+namespace {
+
+core::CircuitInputs coilOne(double capacitance)
+{
+    return {100, capacitance, 50, 125, 20, 123.389626792531};
+}
+
+// Whether a pixel shows a colour drawn over white, at least half covered
+// (the edges of smoothed lines are mixtures of the two).
+bool tintedBy(QColor pixel, QColor colour)
+{
+    const double w[] = {255.0 - colour.red(), 255.0 - colour.green(), 255.0 - colour.blue()};
+    const double p[] = {255.0 - pixel.red(), 255.0 - pixel.green(), 255.0 - pixel.blue()};
+    const double norm = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
+    const double cover = (p[0] * w[0] + p[1] * w[1] + p[2] * w[2]) / norm;
+    const double residual =
+        std::hypot(p[0] - cover * w[0], p[1] - cover * w[1], p[2] - cover * w[2]);
+    return cover >= 0.45 && residual < 40;
+}
+
+bool tintedAt(const QImage &image, QPointF at, QColor colour)
+{
+    const QPoint p(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    return image.rect().contains(p) && tintedBy(image.pixelColor(p), colour);
+}
+
+qreal length(QPointF v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+qreal distanceToSegment(QPointF p, const phasor::Arrow &a)
+{
+    const QPointF d = a.head - a.tail;
+    const qreal squared = QPointF::dotProduct(d, d);
+    const qreal t =
+        squared > 0 ? std::clamp<qreal>(QPointF::dotProduct(p - a.tail, d) / squared, 0, 1) : 0;
+    return length(p - (a.tail + d * t));
+}
+
+} // namespace
+
+class TestPhasorDrawing : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        controls::installFontSubstitutes();
+        controls::LocaleFormats::setDecimalSeparator(",");
+    }
+    void arrowsEndAtTheirVectors_data();
+    void arrowsEndAtTheirVectors();
+    void noticeBeforeAnyState();
+};
+
+void TestPhasorDrawing::arrowsEndAtTheirVectors_data()
+{
+    QTest::addColumn<core::CircuitInputs>("in");
+    QTest::addColumn<QSize>("size");
+    for (double c : {1.0, 25.8, 30.0, 25.0}) {
+        for (QSize size : {QSize(360, 300), QSize(640, 560), QSize(1000, 700)}) {
+            QTest::addRow("%g uF, %dx%d", c, size.width(), size.height()) << coilOne(c) << size;
+        }
+    }
+}
+
+void TestPhasorDrawing::arrowsEndAtTheirVectors()
+{
+    QFETCH(core::CircuitInputs, in);
+    QFETCH(QSize, size);
+    const core::PhasorDiagram d = core::phasorDiagram(in);
+    QImage image(size, QImage::Format_RGB32);
+    std::optional<phasor::Layout> drawn;
+    {
+        QPainter painter(&image);
+        drawn = phasor::render(painter, QRectF(image.rect()), &d);
+    }
+    QVERIFY(drawn);
+    const phasor::Layout &layout = *drawn;
+    const QRectF area(image.rect());
+
+    // To scale: each voltage's length in pixels is its value times the scale.
+    for (Vector v :
+         {Vector::Resistive, Vector::Inductive, Vector::Coil, Vector::Capacitor, Vector::Applied}) {
+        const phasor::Arrow a = layout.arrow(v);
+        QVERIFY(std::abs(length(a.head - a.tail) -
+                         phasorOf(d, v).magnitude * layout.pixelsPerVolt()) < 0.01);
+    }
+    // The figure and the current lie inside the drawing.
+    for (int i = 0; i < phasor::vectorCount; ++i) {
+        const phasor::Arrow a = layout.arrow(static_cast<Vector>(i));
+        QVERIFY(area.contains(a.tail) && area.contains(a.head));
+    }
+
+    for (int i = 0; i < phasor::vectorCount; ++i) {
+        const auto v = static_cast<Vector>(i);
+        const phasor::Arrow a = layout.arrow(v);
+        const QPointF dir = a.head - a.tail;
+        if (length(dir) < 3)
+            continue; // too short to carry an arrow
+        const QPointF u = dir / length(dir);
+        // Where another vector ends at the same point or passes over it, its
+        // colour may be the one on top.
+        QList<QColor> allowed{phasor::look(v).colour};
+        for (int j = 0; j < phasor::vectorCount; ++j) {
+            if (distanceToSegment(a.head, layout.arrow(static_cast<Vector>(j))) <= 2)
+                allowed << phasor::look(static_cast<Vector>(j)).colour;
+        }
+        bool reached = false;
+        for (int dy = -3; dy <= 3 && !reached; ++dy) {
+            for (int dx = -3; dx <= 3 && !reached; ++dx) {
+                const QPointF centre(std::floor(a.head.x()) + dx + 0.5,
+                                     std::floor(a.head.y()) + dy + 0.5);
+                if (length(centre - a.head) <= 2) {
+                    reached = std::any_of(allowed.begin(), allowed.end(), [&](const QColor &c) {
+                        return tintedAt(image, centre, c);
+                    });
+                }
+            }
+        }
+        QVERIFY2(reached, qPrintable(QString("vector %1 does not reach its end").arg(i)));
+        for (qreal beyond : {3.0, 4.0}) {
+            QVERIFY2(!tintedAt(image, a.head + u * beyond, phasor::look(v).colour),
+                     qPrintable(QString("vector %1 runs past its end").arg(i)));
+        }
+    }
+}
+
+void TestPhasorDrawing::noticeBeforeAnyState()
+{
+    QImage image(QSize(400, 300), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        phasor::render(painter, QRectF(image.rect()), nullptr);
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    QVERIFY(dark > 200); // the notice's text
+    QVERIFY(phasor::notice().contains(QString::fromUtf8("натисніть OK")));
+}
+
+QTEST_MAIN(TestPhasorDrawing)
+#include "test_phasor_drawing.moc"
