@@ -32,7 +32,7 @@ Range ordered(Range r)
 Chart::Chart(QWidget *parent)
     : QWidget(parent), bottomAxis_(new Axis(Qt::Horizontal, this)),
       leftAxis_(new Axis(Qt::Vertical, this)), chartColor_(palette().color(QPalette::Button)),
-      scratch_(std::make_unique<CurveScratch>())
+      scratch_(std::make_unique<CurveScratch>()), cache_(std::make_unique<RenderCache>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // render() paints every pixel
     setFocusPolicy(Qt::StrongFocus);       // for the keyboard zoom and scroll

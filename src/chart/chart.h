@@ -57,6 +57,7 @@ enum class GradientDirection
 
 struct Frame;
 struct CurveScratch;
+struct RenderCache;
 
 class Chart : public QWidget
 {
@@ -178,6 +179,10 @@ class Chart : public QWidget
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    // Background, bevels, title and 3D walls, copied from an image while
+    // the chart's size and look stay (inside render()).
+    void paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const;
+    void paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Kept curves and their legend (kept_curves.cpp), inside render().
     void paintKept(QPainter &painter, const Frame &f) const;
     void paintKeptLegend(QPainter &painter, const Frame &f) const;
@@ -212,6 +217,7 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
+    std::unique_ptr<RenderCache> cache_;    // checked against the look by every drawing
 };
 
 } // namespace chart

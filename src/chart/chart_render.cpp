@@ -9,12 +9,14 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace chart {
 
@@ -39,16 +41,25 @@ int ceilInt(double v)
     return static_cast<int>(std::ceil(v));
 }
 
-void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint)
+void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint,
+                LabelCache &cache)
 {
     axis.labels = labelValues(axis.range, axis.step);
     axis.texts.clear();
+    axis.widths.clear();
     axis.widestLabel = 0;
+    std::map<double, LabelCache::Label> &known = cache.atStep(axis.step);
     for (const double value : axis.labels) {
-        QString text = QString::fromStdString(formatLabel(value, axis.step));
-        text.replace(QLatin1Char('.'), decimalPoint);
-        axis.widestLabel = std::max(axis.widestLabel, metrics.horizontalAdvance(text));
-        axis.texts << text;
+        auto label = known.find(value);
+        if (label == known.end()) {
+            QString text = QString::fromStdString(formatLabel(value, axis.step));
+            text.replace(QLatin1Char('.'), decimalPoint);
+            const double width = metrics.horizontalAdvance(text);
+            label = known.emplace(value, LabelCache::Label{text, width}).first;
+        }
+        axis.widestLabel = std::max(axis.widestLabel, label->second.width);
+        axis.texts << label->second.text;
+        axis.widths.push_back(label->second.width);
     }
 }
 
@@ -120,7 +131,105 @@ double placeAlong(double centre, double length, double lo, double hi)
     return std::clamp(start, lo, hi - length);
 }
 
+// Whether the painter draws one to one on the pixels of a raster device (not
+// a vector file or a printer): no scaling (a dense screen), at most a shift by
+// whole pixels, plain opaque painting. Only then are the shortcuts below the same pixels.
+bool onWholePixels(const QPainter &painter)
+{
+    const QTransform &t = painter.deviceTransform();
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1;
+}
+
+// Grid lines with a one-pixel dotted pen. Drawn one to one, such a line is a
+// dot at its start and at every third pixel after it up to its end, whichever
+// way it runs. A horizontal or vertical line is then a one-pixel rectangle
+// filled with a tile of one dot and two clear pixels, laid from the line's
+// start; a 45-degree line (3D) is its dots. Anything else, or any other
+// painting, keeps the dotted pen.
+void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector<QPoint> &dots)
+{
+    constexpr int period = 3; // the dotted pen: one pixel on, two off
+    const auto straight = [](const QLine &l) {
+        return l.dx() == 0 || l.dy() == 0 || std::abs(l.dx()) == std::abs(l.dy());
+    };
+    if (!onWholePixels(painter) || !std::all_of(lines.begin(), lines.end(), straight)) {
+        painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+        for (const QLine &line : lines)
+            painter.drawLine(line);
+        return;
+    }
+    const auto tile = [](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setPixelColor(0, 0, gridColor);
+        return QBrush(image);
+    };
+    static const QBrush across = tile({period, 1});
+    static const QBrush down = tile({1, period});
+
+    const QPoint origin = painter.brushOrigin();
+    dots.clear();
+    for (const QLine &line : lines) {
+        if (line.dx() == 0 || line.dy() == 0) {
+            painter.setBrushOrigin(line.p1());
+            painter.fillRect(QRect(line.p1(), line.p2()).normalized(),
+                             line.dy() == 0 ? across : down);
+            continue;
+        }
+        const int sx = line.dx() > 0 ? 1 : -1;
+        const int sy = line.dy() > 0 ? 1 : -1;
+        for (int k = 0; k <= std::abs(line.dx()); k += period)
+            dots.emplace_back(line.x1() + k * sx, line.y1() + k * sy);
+    }
+    painter.setBrushOrigin(origin);
+    if (!dots.empty()) {
+        painter.setPen(QPen(gridColor, 1));
+        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    }
+}
+
 } // namespace
+
+void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint)
+{
+    if (font == font_ && dpiX == dpiX_ && dpiY == dpiY_ && decimalPoint == decimalPoint_)
+        return;
+    font_ = font;
+    dpiX_ = dpiX;
+    dpiY_ = dpiY;
+    decimalPoint_ = decimalPoint;
+    steps_.clear();
+    titles_.clear();
+}
+
+double LabelCache::width(const QString &title, const QFontMetricsF &metrics)
+{
+    if (titles_.size() >= 16)
+        titles_.clear();
+    const auto known = titles_.find(title);
+    if (known != titles_.end())
+        return known->second;
+    const double width = metrics.horizontalAdvance(title);
+    titles_.emplace(title, width);
+    return width;
+}
+
+std::map<double, LabelCache::Label> &LabelCache::atStep(double step)
+{
+    // Zooming and scrolling meet ever new steps and values: keep it bounded.
+    constexpr std::size_t mostSteps = 64;
+    constexpr std::size_t mostLabels = 4096;
+    if (steps_.size() >= mostSteps && !steps_.contains(step))
+        steps_.clear();
+    std::map<double, Label> &labels = steps_[step];
+    if (labels.size() >= mostLabels)
+        labels.clear();
+    return labels;
+}
 
 Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance clearance) const
 {
@@ -130,6 +239,7 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     const QFontMetricsF metrics(f.font, device);
     const QFontMetricsF titleMetrics(titleFont(), device);
     const QString decimalPoint = QLocale().decimalPoint();
+    cache_->labels.use(f.font, device->logicalDpiX(), device->logicalDpiY(), decimalPoint);
     f.labelHeight = metrics.height();
     const int lineHeight = ceilInt(metrics.height());
     const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
@@ -158,7 +268,7 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
                            !leftAxis_->automaticMaximum());
     f.y.step = labelStep(f.y.range.span(), bottom - top, f.labelHeight * 1.5,
                          leftAxis_->minimumIncrement());
-    fillLabels(f.y, metrics, decimalPoint);
+    fillLabels(f.y, metrics, decimalPoint, cache_->labels);
     int left = inner.left() + ceilInt(f.y.widestLabel) + gap / 2 + leftAxis_->tickLength();
     if (!leftAxis_->title().isEmpty())
         left += lineHeight + gap;
@@ -176,7 +286,7 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
         right = std::max(right, left + 1);
         f.x.step = labelStep(f.x.range.span(), right - left, labelWidth + labelSpacing,
                              bottomAxis_->minimumIncrement());
-        fillLabels(f.x, metrics, decimalPoint);
+        fillLabels(f.x, metrics, decimalPoint, cache_->labels);
         if (f.x.widestLabel <= labelWidth)
             break;
         labelWidth = f.x.widestLabel;
@@ -191,12 +301,12 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     const double labelRight = left - leftAxis_->tickLength() - gap / 2;
     for (int i = 0; i < f.y.texts.size(); ++i) {
         const double y = f.y.map.toPixel(f.y.labels[std::size_t(i)]);
-        const double width = metrics.horizontalAdvance(f.y.texts.at(i)) + 1;
+        const double width = f.y.widths[std::size_t(i)] + 1;
         f.y.labelRects.emplace_back(labelRight - width, y - f.labelHeight / 2, width,
                                     f.labelHeight);
     }
     if (!leftAxis_->title().isEmpty()) {
-        const double length = metrics.horizontalAdvance(leftAxis_->title());
+        const double length = cache_->labels.width(leftAxis_->title(), metrics);
         const double start =
             placeAlong(f.front.center().y(), length, inner.top(), inner.bottom() + 1);
         f.y.titleRect = QRectF(inner.left(), start, f.labelHeight, length);
@@ -204,11 +314,11 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     const double labelTop = bottom + bottomAxis_->tickLength() + gap / 2 + 1;
     for (int i = 0; i < f.x.texts.size(); ++i) {
         const double x = f.x.map.toPixel(f.x.labels[std::size_t(i)]);
-        const double width = metrics.horizontalAdvance(f.x.texts.at(i)) + 2;
+        const double width = f.x.widths[std::size_t(i)] + 2;
         f.x.labelRects.emplace_back(x - width / 2, labelTop, width, f.labelHeight);
     }
     if (!bottomAxis_->title().isEmpty()) {
-        const double length = metrics.horizontalAdvance(bottomAxis_->title());
+        const double length = cache_->labels.width(bottomAxis_->title(), metrics);
         const double start =
             placeAlong(f.front.center().x(), length, inner.left(), inner.right() + 1);
         f.x.titleRect = QRectF(start, labelTop + f.labelHeight + gap, length, f.labelHeight);
@@ -280,15 +390,50 @@ QList<QRectF> Chart::axisTextRects(const QRect &rect) const
     return rects;
 }
 
-void Chart::render(QPainter &painter, const QRect &rect) const
+void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const
 {
-    const Frame f = layout(rect, painter.device());
+    const QPaintDevice *device = painter.device();
+    const StaticLook look{rect.size(),
+                          device->logicalDpiX(),
+                          device->logicalDpiY(),
+                          gradientVisible_,
+                          gradientStart_,
+                          gradientEnd_,
+                          static_cast<int>(gradientDirection_),
+                          chartColor_,
+                          title_,
+                          titleFont(),
+                          titleColor_,
+                          f.titleRect.translated(-rect.topLeft()),
+                          f.front.translated(-rect.topLeft()),
+                          f.depth};
+    // A copy of the image is the same pixels only one to one, on whole pixels.
+    if (!onWholePixels(painter) || rect.isEmpty()) {
+        paintStaticParts(painter, rect, f);
+        return;
+    }
+    RenderCache &cache = *cache_;
+    if (cache.staticImage.isNull() || !(cache.staticLook == look)) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(look.dpiX / 0.0254));
+        image.setDotsPerMeterY(qRound(look.dpiY / 0.0254));
+        QPainter p(&image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(-rect.topLeft());
+        paintStaticParts(p, rect, f);
+        p.end();
+        cache.staticImage = std::move(image);
+        cache.staticLook = look;
+    }
+    painter.drawImage(rect.topLeft(), cache.staticImage);
+}
+
+// Background, bevels, title and in 3D the side walls.
+void Chart::paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const
+{
     const QRect front = f.front;
     const QRect back = f.back();
     const int d = f.depth;
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackground(painter, rect, gradientVisible_, gradientStart_, gradientEnd_,
                     gradientDirection_, chartColor_);
     paintBevel(painter, rect, bevelLight, bevelShadow);
@@ -310,21 +455,35 @@ void Chart::render(QPainter &painter, const QRect &rect) const
         painter.drawPolygon(QPolygon(
             {front.bottomLeft(), front.bottomRight(), back.bottomRight(), back.bottomLeft()}));
     }
+}
+
+void Chart::render(QPainter &painter, const QRect &rect) const
+{
+    const Frame f = layout(rect, painter.device());
+    const QRect front = f.front;
+    const QRect back = f.back();
+    const int d = f.depth;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintStatic(painter, rect, f);
 
     // Grid lines at the labels: on the back wall, and in 3D across the walls.
-    painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+    std::vector<QLine> &grid = cache_->gridLines;
+    grid.clear();
     for (const double v : f.y.labels) {
         const int y = qRound(f.y.map.toPixel(v));
-        painter.drawLine(back.left(), y - d, back.right(), y - d);
+        grid.emplace_back(back.left(), y - d, back.right(), y - d);
         if (d > 0)
-            painter.drawLine(front.left(), y, back.left(), y - d);
+            grid.emplace_back(front.left(), y, back.left(), y - d);
     }
     for (const double v : f.x.labels) {
         const int x = qRound(f.x.map.toPixel(v));
-        painter.drawLine(x + d, back.top(), x + d, back.bottom());
+        grid.emplace_back(x + d, back.top(), x + d, back.bottom());
         if (d > 0)
-            painter.drawLine(x, front.bottom(), x + d, back.bottom());
+            grid.emplace_back(x, front.bottom(), x + d, back.bottom());
     }
+    paintDotted(painter, grid, cache_->dots);
     painter.setPen(wallFrame);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(

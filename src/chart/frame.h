@@ -4,11 +4,17 @@
 
 #include "chart/scale.h"
 
+#include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLine>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace chart {
@@ -21,6 +27,7 @@ struct AxisScale
     double step = 1;
     std::vector<double> labels;
     QStringList texts;
+    std::vector<double> widths; // of each text of `texts`
     double widestLabel = 0;
     std::vector<QRectF> labelRects; // where each text of `texts` stands
     QRectF titleRect;               // empty without a title; a vertical title reads upwards in it
@@ -38,6 +45,66 @@ struct Frame
     AxisScale y;
 
     QRect back() const { return front.translated(depth, -depth); }
+};
+
+// The texts of axis labels and their widths, built and measured once for a
+// step and a value while the font, the density and the decimal sign stay.
+class LabelCache
+{
+  public:
+    struct Label
+    {
+        QString text;
+        double width = 0;
+    };
+
+    // Forgets every label when the font, density or decimal sign differ.
+    void use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint);
+    // The labels known at a step, by value.
+    std::map<double, Label> &atStep(double step);
+    // The width of an axis title.
+    double width(const QString &title, const QFontMetricsF &metrics);
+
+  private:
+    QFont font_;
+    int dpiX_ = 0;
+    int dpiY_ = 0;
+    QString decimalPoint_;
+    std::map<double, std::map<double, Label>> steps_;
+    std::map<QString, double> titles_;
+};
+
+// What the static part of a drawing (background or gradient, bevels, title
+// and 3D walls) depends on: while it stays, the part is copied from an image.
+struct StaticLook
+{
+    QSize size;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool gradient = false;
+    QColor gradientStart;
+    QColor gradientEnd;
+    int gradientDirection = 0;
+    QColor chartColor;
+    QString title;
+    QFont titleFont;
+    QColor titleColor;
+    QRect titleRect;
+    QRect front;
+    int depth = 0;
+
+    bool operator==(const StaticLook &) const = default;
+};
+
+// Shared by the drawings of one chart.
+struct RenderCache
+{
+    LabelCache labels;
+    StaticLook staticLook;
+    QImage staticImage; // null until drawn
+    // Reused by every drawing.
+    std::vector<QLine> gridLines;
+    std::vector<QPoint> dots;
 };
 
 } // namespace chart

@@ -9,10 +9,28 @@ namespace controls {
 
 Picture::Picture(QWidget *parent) : QLabel(parent) {}
 
+// The picture is drawn when the label is first shown (or painted), not when
+// the form is built: the pages not shown at the program's start then cost it
+// nothing. Until then a clear stand-in of the label's size keeps it a picture
+// (for screen readers too).
 void Picture::setSource(const QString &source)
 {
     m_source = source;
-    renderPicture();
+    m_drawn = false;
+    if (isVisible()) {
+        renderPicture();
+        return;
+    }
+    QPixmap standIn(size().expandedTo(QSize(1, 1)));
+    standIn.fill(Qt::transparent);
+    setPixmap(standIn);
+}
+
+void Picture::showEvent(QShowEvent *event)
+{
+    if (!m_source.isEmpty() && !m_drawn)
+        renderPicture();
+    QLabel::showEvent(event);
 }
 
 void Picture::renderPicture()
@@ -21,11 +39,12 @@ void Picture::renderPicture()
     if (!size.isValid())
         size = this->size();
     setPixmap(QIcon(m_source).pixmap(size, devicePixelRatioF()));
+    m_drawn = true;
 }
 
 void Picture::paintEvent(QPaintEvent *event)
 {
-    if (!m_source.isEmpty() && pixmap().devicePixelRatio() != devicePixelRatioF())
+    if (!m_source.isEmpty() && (!m_drawn || pixmap().devicePixelRatio() != devicePixelRatioF()))
         renderPicture();
     QLabel::paintEvent(event);
 }

@@ -5,7 +5,7 @@
 // A picture drawn from a vector source at the pixel ratio of the screen it is
 // on, so that it stays sharp at any scale. It takes the picture's size, as the
 // form's pictures do, and draws it again when the pixel ratio changes (the
-// window moved to another screen, a new scale).
+// window moved to another screen, a new scale). It is drawn when first shown.
 
 #include <QLabel>
 
@@ -27,12 +27,14 @@ class Picture : public QLabel
     void setSource(const QString &source);
 
   protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
   private:
     void renderPicture();
 
     QString m_source;
+    bool m_drawn = false; // the picture itself, not the stand-in
 };
 
 } // namespace controls

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The chart keeps parts of its drawing between repaints (the static
+// background, the label texts). Whatever changes between two drawings, the
+// second must be the very image a chart that never drew before makes in the
+// same state: a part kept too long shows here as differing pixels.
+
+#include "chart/chart.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using chart::Chart;
+
+namespace {
+
+struct Look
+{
+    bool view3D;
+    bool gradient; // otherwise the print mode: white
+    bool points;
+};
+
+void addPoints(Chart &chart, int from, int to)
+{
+    chart::LineSeries *series = chart.seriesCount() ? chart.series(0) : chart.addSeries(Qt::red);
+    for (int i = from; i <= to; ++i) {
+        const double c = 1 + i * 0.1;
+        series->addXY(c, 1 / std::sqrt(1 + (c - 10) * (c - 10)), {}, Qt::red);
+    }
+}
+
+void setUp(Chart &chart, const Look &look)
+{
+    chart.resize(784, 503);
+    chart.setTitle(QString::fromUtf8("Графік залежності струму від ємності"));
+    chart.bottomAxis()->setTitle(QString::fromUtf8("Ємність конденсатора - С (мкФ)"));
+    chart.leftAxis()->setTitle(QString::fromUtf8("Струм - І (А)"));
+    chart.setGradientStartColor(QColor(128, 255, 255));
+    chart.setGradientEndColor(QColor(192, 192, 192));
+    chart.set3DPercent(10);
+    chart.setAnimatedZoom(false);
+    chart.setView3D(look.view3D);
+    chart.setGradientVisible(look.gradient);
+    chart.setChartColor(look.gradient ? QColor(192, 192, 192) : QColor(Qt::white));
+    if (look.points)
+        addPoints(chart, 0, 150);
+}
+
+// What the screen shows: the widget's own painting.
+QImage screen(Chart &chart)
+{
+    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+using Change = void (*)(Chart &);
+
+const struct
+{
+    const char *name;
+    Change change;
+} changes[] = {
+    {"resize", [](Chart &c) { c.resize(700, 450); }},
+    {"chart colour", [](Chart &c) { c.setChartColor(QColor(255, 255, 224)); }},
+    {"gradient on/off", [](Chart &c) { c.setGradientVisible(!c.gradientVisible()); }},
+    {"gradient colour", [](Chart &c) { c.setGradientEndColor(QColor(255, 200, 200)); }},
+    {"gradient direction",
+     [](Chart &c) { c.setGradientDirection(chart::GradientDirection::LeftRight); }},
+    {"title", [](Chart &c) { c.setTitle(QStringLiteral("Another title")); }},
+    {"title colour", [](Chart &c) { c.setTitleColor(Qt::darkGreen); }},
+    {"title font",
+     [](Chart &c) {
+         QFont f = c.titleFont();
+         f.setPointSize(f.pointSize() + 4);
+         c.setTitleFont(f);
+     }},
+    {"label font",
+     [](Chart &c) {
+         QFont f = c.font();
+         f.setPointSize(f.pointSize() + 3);
+         c.setFont(f);
+     }},
+    {"3D on/off", [](Chart &c) { c.setView3D(!c.view3D()); }},
+    {"3D depth", [](Chart &c) { c.set3DPercent(40); }},
+    {"new points", [](Chart &c) { addPoints(c, 151, 400); }},
+    {"zoom",
+     [](Chart &c) {
+         c.zoomTo({5, 12.3}, {0.01, 0.3});
+     }},
+    {"axis title", [](Chart &c) { c.leftAxis()->setTitle(QStringLiteral("U (B)")); }},
+    {"label step limit", [](Chart &c) { c.leftAxis()->setMinimumIncrement(0.25); }},
+};
+
+} // namespace
+
+class TestChartCache : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void drawingAfterAChange_data();
+    void drawingAfterAChange();
+};
+
+void TestChartCache::drawingAfterAChange_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<bool>("points");
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < int(std::size(changes)); ++i) {
+        for (const bool view3D : {false, true}) {
+            for (const bool gradient : {false, true}) {
+                for (const bool points : {false, true}) {
+                    QTest::addRow("%s, %s, %s, %s", changes[i].name, view3D ? "3D" : "2D",
+                                  gradient ? "gradient" : "print", points ? "full" : "empty")
+                        << view3D << gradient << points << i;
+                }
+            }
+        }
+    }
+}
+
+void TestChartCache::drawingAfterAChange()
+{
+    QFETCH(bool, view3D);
+    QFETCH(bool, gradient);
+    QFETCH(bool, points);
+    QFETCH(int, change);
+    const Look look{view3D, gradient, points};
+
+    Chart chart;
+    setUp(chart, look);
+    const QImage before = screen(chart);
+    QCOMPARE(screen(chart), before); // drawn again from what it kept
+    changes[change].change(chart);
+    const QImage after = screen(chart);
+
+    Chart fresh;
+    setUp(fresh, look);
+    changes[change].change(fresh);
+    const QImage expected = screen(fresh);
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+    QVERIFY(chart.toImage() == expected); // an image is the same drawing
+}
+
+QTEST_MAIN(TestChartCache)
+#include "test_chart_cache.moc"
