@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Tolvik authors
 # Installs the Debian packages that are missing, then configures and builds
 # the program into build/ at the repository's root. Safe to run again: it
 # installs nothing that is already there and rebuilds only what changed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // What one sweep tick costs the chart, measured the way other Qt charting
 // libraries are measured: a hidden chart of a chart page's size (784 x 503)
 // whose axes follow the data; one tick appends one point, lets the event

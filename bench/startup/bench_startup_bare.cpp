@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The yardstick for the program's start: a bare Qt window of the main
 // window's size, shown; stops at its first paint (see first_paint.h).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The program's own start: the application object with its rules, the main
 // window, the hidden about window, the main window shown centred; stops at
 // the main window's first paint (see first_paint.h).

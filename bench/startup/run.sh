@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Tolvik authors
 # Start-up cost of the program against a bare Qt window built the same way.
 #
 #   bench/startup/run.sh [build-dir] [runs]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // Whole capacitance sweeps of the real main window, driven by its own 10 ms
 // timer through the event loop with the chart page shown, so that every
 // point is followed by a repaint. The wall time of a sweep, from the press

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The about window: the form (form2.ui) holds every position, font and text;
 // this file sizes the labels to their texts and gives the window its
 // show/hide behaviour and its keys.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The program entry: the command line, then the application object, the main
 // window, then the about window (hidden), and the message loop until the main
 // window is closed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #include "app/window_rules.h"
 
 #include "controls/locale_formats.h"

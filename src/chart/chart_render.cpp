@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The chart's drawing: layout() places title, plot box, axes and labels for a
 // rectangle, the axis texts clear of the controls lying on the chart; render()
 // paints background, bevels, title, walls, grid, axes and curves in that order.

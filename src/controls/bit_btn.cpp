@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #include "controls/bit_btn.h"
 
 #include "controls/window_rules_marks.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #pragma once
 
 // The clock label: a label with a timer of its own that shows the current

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #pragma once
 
 // Marks that the window rules read from the controls: whether a button is a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #pragma once
 
 // Extended-precision steps that raise the program's floating point errors.

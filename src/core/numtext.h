@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 #pragma once
 
 // Number text: how values are written to and read from the window's texts.

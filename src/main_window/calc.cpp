@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The laboratory calculations: the coil test and the circuit investigation.
 // Each reads all its inputs and computes all its results first (so a failure
 // changes nothing on the screen), then reveals the results group by group

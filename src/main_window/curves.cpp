@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The resonance curves: the settings page (which graphs are unlocked), the
 // presentation options of the four charts, the copy to the clipboard, and
 // the capacitance sweep that plots the curves point by point. The four

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The window frame: building the window, showing it centred, closing it
 // (which ends the program), and the information page's Help button.
 

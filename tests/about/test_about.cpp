@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The about window on its own: one window however often it is shown, the
 // focus on its OK button, the keys that close it and the one that does not,
 // its place between showings, its title bar, its labels and its pictures.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // Axis ranges, the stored maximum, the order of a series' points, zoom,
 // scroll and undo, by code and by mouse: all without looking at pixels.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The chart's drawing, judged by pixels that carry meaning: background and
 // gradient, bevels, curve colours, the 3D ribbon, clipping to the plot, and
 // that the image is the screen's drawing at the widget's size.

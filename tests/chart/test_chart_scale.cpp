@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The chart's Qt-free parts: label steps and texts, drawn ranges, the pixel
 // map, and the point store's order and per-column summaries.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The lab formulas against the worked examples (texts as the result fields
 // show them), and the errors each calculation raises in formula order.
 

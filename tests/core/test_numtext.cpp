@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // Number text: the general format, the stored form and reading, with a
 // comma and with a point as the decimal separator.
 

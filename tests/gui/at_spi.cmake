@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Tolvik authors
 # The coil test through the real AT-SPI bus, with the keyboard alone, under
 # an Xvfb of its own. Debian's Python, which has pyatspi; skipped (77) only
 # when the buses cannot be started.

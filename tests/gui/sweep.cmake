@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Tolvik authors
 # The capacitance sweep of the real window, under a comma locale and under
 # two point locales (C.UTF-8 is what a fresh system runs in).
 tolvik_add_gui_test(test_sweep SOURCES test_sweep.cpp)

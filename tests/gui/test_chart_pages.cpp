@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The chart pages in the real window: the 24 view and mode options, the
 // chart's look in setup and print mode (checked on the drawing itself), the
 // copy to the clipboard, C final setting the capacitance axis, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The circuit page in the real window: the worked examples after the coil
 // test, the failures that change nothing, the spin edits' rules as they reach
 // the calculation, the resets and the tab order.

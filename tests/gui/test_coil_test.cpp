@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The coil-test page in the real window: the worked examples with their
 // mirrors and stores, the failures that change nothing, the resets, the
 // staged reveal with what may happen inside it, the Enter key, and Enter

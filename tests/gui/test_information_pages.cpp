@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The information page, the questions page and the about window as the
 // student meets them in the program: the memos' texts and look, what the
 // memos let the student do, the Help button and the one about window it

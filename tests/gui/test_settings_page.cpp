@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The settings page in the real window: its state at start, the reveal of
 // the settings and chart tabs, the graph check boxes that lock and unlock a
 // graph, C initial resetting current C, the latching save buttons and the

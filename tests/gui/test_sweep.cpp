@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The capacitance sweep in the real window: whole sweeps and where they end,
 // sweeps that stall or run on, failing ticks (each failure reported once
 // until a tick succeeds), the points against the circuit page's own results,

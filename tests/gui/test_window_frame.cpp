@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
 // The frame of the main window: the state at start, the page operations and
 // keyboard page changes, the Enter and mnemonic rules outside the
 // calculation pages, the hint rules, the application title and the error box.
