@@ -34,16 +34,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::showAbout()
 {
-    if (!placed) {
-        // Create the native window first, so that the frame is known for the
-        // centring wherever the platform can tell it before the first show.
-        create();
-        controls::centreOnScreen(this);
-        placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    controls::showInFront(this, placed);
     ui->Button1->setFocus(Qt::ActiveWindowFocusReason);
 }
 

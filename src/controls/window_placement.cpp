@@ -23,4 +23,18 @@ void centreOnScreen(QWidget *window)
     window->move(area.left() + left, area.top() + top);
 }
 
+void showInFront(QWidget *window, bool &placed)
+{
+    if (!placed) {
+        // The native window first, so that the frame is known for the
+        // centring wherever the platform can tell it before the first show.
+        window->create();
+        centreOnScreen(window);
+        placed = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace controls

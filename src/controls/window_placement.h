@@ -10,4 +10,8 @@ namespace controls {
 // left = (screen width - frame width) / 2, top likewise, rounded down, at least 0.
 void centreOnScreen(QWidget *window);
 
+// Shows a window that is not modal and brings it to the front: centred the
+// first time (`placed` false, then set), afterwards where it was left.
+void showInFront(QWidget *window, bool &placed);
+
 } // namespace controls

@@ -55,16 +55,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::showDiagram()
 {
-    if (!m_placed) {
-        // As the about window: the native window first, so that the frame
-        // is known for the centring wherever the platform can tell it.
-        create();
-        controls::centreOnScreen(this);
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    controls::showInFront(this, m_placed);
 }
 
 void TForm3::showState(const core::CircuitInputs &state)
