@@ -28,7 +28,7 @@ void showInFront(QWidget *window, bool &placed)
     if (!placed) {
         // The native window first, so that the frame is known for the
         // centring wherever the platform can tell it before the first show.
-        window->create();
+        window->winId(); // creates the native window
         centreOnScreen(window);
         placed = true;
     }
