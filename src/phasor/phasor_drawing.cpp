@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace phasor {
@@ -408,7 +409,14 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
     };
     for (const AngleMark &a : angles) {
         p.setPen(QPen(a.colour, 1.2));
-        const QRectF box(origin - QPointF(a.radius, a.radius), QSizeF(2 * a.radius, 2 * a.radius));
+        // An arc opening upwards stays below the drawing's top edge: with a
+        // short Uк its radius would otherwise reach past the window.
+        qreal radius = a.radius;
+        const qreal rise = std::sin(std::min(std::abs(a.degrees), 90.0) * std::numbers::pi / 180);
+        if (a.degrees > 0 && rise > 0)
+            radius =
+                std::max<qreal>(fontHeight, std::min(radius, (origin.y() - area.top()) / rise));
+        const QRectF box(origin - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         p.drawArc(box, 0, static_cast<int>(std::lround(a.degrees * 16)));
     }
 
