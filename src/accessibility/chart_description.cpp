@@ -5,8 +5,7 @@
 
 #include "accessibility/control_names.h"
 #include "chart/chart.h"
-#include "controls/locale_formats.h"
-#include "core/numtext.h"
+#include "controls/number_text.h"
 
 #include <QAccessible>
 
@@ -16,8 +15,7 @@ namespace {
 
 QString number(double value)
 {
-    const QString separator = controls::LocaleFormats::decimalSeparator();
-    return QString::fromStdString(core::formatGeneral(value, 4, separator.toStdString()));
+    return number_text::format(value, 4);
 }
 
 QString withUnit(double value, const QString &unit)

@@ -15,7 +15,7 @@
 #include "main_window/tform1.h"
 
 #include "controls/error_report.h"
-#include "main_window/number_text.h"
+#include "controls/number_text.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

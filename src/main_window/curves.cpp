@@ -11,7 +11,7 @@
 #include "chart/chart.h"
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
-#include "main_window/number_text.h"
+#include "controls/number_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,7 @@
 
 #include "phasor/phasor_drawing.h"
 
-#include "controls/locale_formats.h"
-#include "core/numtext.h"
+#include "controls/number_text.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -29,12 +28,6 @@ const std::array<VectorLook, vectorCount> looks = {{
     {"U", "U", "", "В", 5, QColor(0, 0, 0), 3},
     {"I", "I", "", "А", 4, QColor(255, 0, 0), 3},
 }};
-
-QString numberText(double value, int precision)
-{
-    return QString::fromStdString(core::formatGeneral(
-        value, precision, controls::LocaleFormats::decimalSeparator().toStdString()));
-}
 
 // The largest of 1, 2 and 5 times a power of ten that is at most value.
 double roundMarkBelow(double value)
@@ -273,13 +266,14 @@ const core::Phasor &phasorOf(const core::PhasorDiagram &d, Vector v)
 QString valueText(Vector v, const core::PhasorDiagram &d)
 {
     const VectorLook &l = look(v);
-    return QString::fromUtf8(l.name) + '=' + numberText(phasorOf(d, v).magnitude, l.precision) +
-           ' ' + QString::fromUtf8(l.unit);
+    return QString::fromUtf8(l.name) + '=' +
+           number_text::format(phasorOf(d, v).magnitude, l.precision) + ' ' +
+           QString::fromUtf8(l.unit);
 }
 
 QString angleText(double degrees)
 {
-    return numberText(degrees, 3) + QChar(0x00B0);
+    return number_text::format(degrees, 3) + QChar(0x00B0);
 }
 
 qreal labelPixelSize(const QRectF &area)
@@ -511,7 +505,7 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
         for (qreal end : {x, x + length})
             p.drawLine(QPointF(end, y - fontHeight / 3), QPointF(end, y + fontHeight / 3));
         x += length + fontHeight / 3;
-        const QString text = numberText(m.value, 15) + ' ' + QString::fromUtf8(m.unit);
+        const QString text = number_text::format(m.value, 15) + ' ' + QString::fromUtf8(m.unit);
         p.drawText(QPointF(x, markTop + fm.ascent()), text);
         x += fm.horizontalAdvance(text) + 1.5 * fontHeight;
     }

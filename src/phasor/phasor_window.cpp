@@ -7,9 +7,8 @@
 #include "phasor/tform3.h"
 
 #include "controls/error_report.h"
-#include "controls/locale_formats.h"
+#include "controls/number_text.h"
 #include "controls/window_placement.h"
-#include "core/numtext.h"
 #include "phasor/phasor_drawing.h"
 #include "ui_form3.h"
 
@@ -19,16 +18,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
-
-namespace {
-
-QString stored(double value)
-{
-    return QString::fromStdString(
-        core::formatStored(value, controls::LocaleFormats::decimalSeparator().toStdString()));
-}
-
-} // namespace
 
 TForm3::TForm3(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -105,9 +94,9 @@ void TForm3::updateTexts()
         setAccessibleDescription(phasor::notice());
         return;
     }
-    setWindowTitle(name + QString::fromUtf8(" — C=") + stored(m_state->capacitance) +
-                   QString::fromUtf8(" мкФ, U=") + stored(m_state->voltage) +
-                   QString::fromUtf8(" В, f=") + stored(m_state->frequency) +
+    setWindowTitle(name + QString::fromUtf8(" — C=") + number_text::stored(m_state->capacitance) +
+                   QString::fromUtf8(" мкФ, U=") + number_text::stored(m_state->voltage) +
+                   QString::fromUtf8(" В, f=") + number_text::stored(m_state->frequency) +
                    QString::fromUtf8(" Гц"));
     QStringList vectors;
     using phasor::Vector;

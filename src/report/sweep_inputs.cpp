@@ -3,8 +3,7 @@
 
 #include "report/sweep_inputs.h"
 
-#include "controls/locale_formats.h"
-#include "core/numtext.h"
+#include "controls/number_text.h"
 
 namespace report {
 
@@ -12,24 +11,15 @@ namespace {
 
 constexpr int legendPrecision = 5;
 
-QString general(double value, int precision)
-{
-    const std::string separator = controls::LocaleFormats::decimalSeparator().toStdString();
-    return QString::fromStdString(core::formatGeneral(value, precision, separator));
-}
-
-QString stored(double value)
-{
-    return general(value, core::storedPrecision);
-}
-
 } // namespace
 
 QString legendLabel(const SweepInputs &in)
 {
     return QStringLiteral("U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4")
-        .arg(general(in.voltage, legendPrecision), general(in.coilR, legendPrecision),
-             general(in.coilX, legendPrecision), general(in.step, legendPrecision));
+        .arg(number_text::format(in.voltage, legendPrecision),
+             number_text::format(in.coilR, legendPrecision),
+             number_text::format(in.coilX, legendPrecision),
+             number_text::format(in.step, legendPrecision));
 }
 
 QStringList inputHeaders()
@@ -45,8 +35,10 @@ QStringList inputHeaders()
 
 QStringList inputTexts(const SweepInputs &in)
 {
-    return {stored(in.voltage), stored(in.frequency), stored(in.coilR), stored(in.coilX),
-            stored(in.initial), stored(in.final),     stored(in.step)};
+    return {number_text::stored(in.voltage), number_text::stored(in.frequency),
+            number_text::stored(in.coilR),   number_text::stored(in.coilX),
+            number_text::stored(in.initial), number_text::stored(in.final),
+            number_text::stored(in.step)};
 }
 
 } // namespace report

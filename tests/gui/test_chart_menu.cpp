@@ -16,7 +16,7 @@
 #include "chart/line_series.h"
 #include "controls/locale_formats.h"
 #include "core/numtext.h"
-#include "main_window/number_text.h"
+#include "controls/number_text.h"
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 

@@ -21,7 +21,7 @@
 #include "controls/locale_formats.h"
 #include "controls/page_control.h"
 #include "core/lab.h"
-#include "main_window/number_text.h"
+#include "controls/number_text.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

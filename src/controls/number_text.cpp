@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Tolvik authors
-#include "main_window/number_text.h"
+#include "controls/number_text.h"
 
 #include "controls/locale_formats.h"
 #include "core/numtext.h"
