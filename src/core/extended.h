@@ -8,7 +8,15 @@
 // failing step decides the message, as the handler stops where it arises.
 // Underflow and loss of precision are ignored.
 
+#include <limits>
+
 namespace core::ext {
+
+// The build refuses other compilers; this keeps the core honest on its own.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "the formulas need long double to be the 80-bit extended type "
+              "(GCC or Clang for x86 or x86-64; MinGW-w64 GCC on Windows)");
 
 using Ext = long double;
 

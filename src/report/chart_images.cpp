@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#ifdef TOLVIK_SVG_EXPORT
 #include <QSvgGenerator>
+#endif
 
 namespace report {
 
@@ -35,6 +37,7 @@ QByteArray png(const chart::Chart &chart, qreal devicePixelRatio)
     return bytes;
 }
 
+#ifdef TOLVIK_SVG_EXPORT
 QByteArray svg(const chart::Chart &chart, const QString &title)
 {
     QByteArray bytes;
@@ -51,6 +54,7 @@ QByteArray svg(const chart::Chart &chart, const QString &title)
     painter.end();
     return bytes;
 }
+#endif
 
 QByteArray pdf(const chart::Chart &chart, const QString &title)
 {
@@ -74,8 +78,10 @@ QByteArray image(ImageFormat format, const chart::Chart &chart, const QString &t
                  qreal devicePixelRatio)
 {
     switch (format) {
+#ifdef TOLVIK_SVG_EXPORT
     case ImageFormat::Svg:
         return svg(chart, title);
+#endif
     case ImageFormat::Pdf:
         return pdf(chart, title);
     case ImageFormat::Png:

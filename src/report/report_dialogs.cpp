@@ -16,8 +16,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include <array>
-
 namespace report {
 
 namespace {
@@ -29,11 +27,13 @@ struct ImageType
     const char *filter;
 };
 
-constexpr std::array<ImageType, 3> imageTypes{{
+constexpr ImageType imageTypes[] = {
     {ImageFormat::Png, "png", "Зображення PNG (*.png)"},
+#ifdef TOLVIK_SVG_EXPORT
     {ImageFormat::Svg, "svg", "Рисунок SVG (*.svg)"},
+#endif
     {ImageFormat::Pdf, "pdf", "Документ PDF (*.pdf)"},
-}};
+};
 
 const char *const csvFilter = "Таблиця CSV (*.csv)";
 

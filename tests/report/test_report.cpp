@@ -22,14 +22,18 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#ifdef TOLVIK_SVG_EXPORT
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -92,7 +96,9 @@ class TestReport : public QObject
     void table();
     void tableOfKeptCurvesOnly();
     void pngIsTheChartsImage();
+#ifdef TOLVIK_SVG_EXPORT
     void svgIsAVectorDrawing();
+#endif
     void pdfIsOnePageOfTheChartsSize();
     void printFillsALandscapePage();
     void failedWrites_data();
@@ -175,6 +181,7 @@ void TestReport::pngIsTheChartsImage()
     QCOMPARE(png.pixelColor(1000, 4), QColor(Qt::white));
 }
 
+#ifdef TOLVIK_SVG_EXPORT
 void TestReport::svgIsAVectorDrawing()
 {
     chart::Chart c;
@@ -206,6 +213,7 @@ void TestReport::svgIsAVectorDrawing()
     QVERIFY(!xml.hasError());
     QVERIFY(curveFound);
 }
+#endif
 
 void TestReport::pdfIsOnePageOfTheChartsSize()
 {
@@ -251,14 +259,24 @@ void TestReport::failedWrites_data()
     QTest::addColumn<QString>("reason"); // part of the system's reason
     QTest::addColumn<bool>("oldFile");   // an earlier file stands at the path
     QTest::addColumn<int>("sizeLimit");  // bytes a file may have; 0: no limit
+#ifdef Q_OS_UNIX
     QTest::newRow("folder gone") << "gone/chart.png"
                                  << "No such file" << false << 0;
     QTest::newRow("folder is a file") << "plain/chart.png"
                                       << "directory" << false << 0;
+    // A full disk is made with a file size limit, a read-only folder with
+    // the owner's permissions: both as POSIX has them.
     QTest::newRow("disk full") << "full/chart.png"
                                << "too large" << true << 100;
     QTest::newRow("read-only folder") << "locked/chart.png"
                                       << "ermission" << true << 0;
+#else
+    // The system words its reasons in its own language.
+    QTest::newRow("folder gone") << "gone/chart.png"
+                                 << "" << false << 0;
+    QTest::newRow("folder is a file") << "plain/chart.png"
+                                      << "" << false << 0;
+#endif
 }
 
 void TestReport::failedWrites()
@@ -268,8 +286,10 @@ void TestReport::failedWrites()
     QFETCH(bool, oldFile);
     QFETCH(int, sizeLimit);
     const bool locked = path.startsWith("locked");
+#ifdef Q_OS_UNIX
     if (locked && geteuid() == 0)
         QSKIP("root writes into a read-only folder");
+#endif
 
     const QString folder = dir.filePath(path.section('/', 0, 0));
     const QString target = dir.filePath(path);
@@ -290,6 +310,7 @@ void TestReport::failedWrites()
 
     chart::Chart c;
     fill(c);
+#ifdef Q_OS_UNIX
     rlimit saved{};
     if (sizeLimit > 0) {
         // A file system that runs out of room: no file may grow past the
@@ -300,9 +321,14 @@ void TestReport::failedWrites()
         limit.rlim_cur = rlim_t(sizeLimit);
         setrlimit(RLIMIT_FSIZE, &limit);
     }
+#else
+    Q_UNUSED(sizeLimit);
+#endif
     const bool written = report::saveFile(target, report::png(c));
+#ifdef Q_OS_UNIX
     if (sizeLimit > 0)
         setrlimit(RLIMIT_FSIZE, &saved);
+#endif
     if (locked)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -310,7 +336,7 @@ void TestReport::failedWrites()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith("Не вдалося записати файл «" + QDir::toNativeSeparators(target) +
                                   "»: ") &&
-                 errors[0].contains(reason, Qt::CaseInsensitive),
+                 !errors[0].endsWith("»: ") && errors[0].contains(reason, Qt::CaseInsensitive),
              qPrintable(errors[0]));
     if (oldFile) {
         QCOMPARE(readAll(target), old);
@@ -345,16 +371,25 @@ void TestReport::saveDialogs()
     report::saveImage(c, "Графік 2", nullptr);
     report::saveData(c, "Графік 2", {{"C"}, {}}, nullptr);
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked[0].filters.size(), 3);
+    QStringList imageFilters{"Зображення PNG (*.png)", "Документ PDF (*.pdf)"};
+#ifdef TOLVIK_SVG_EXPORT
+    imageFilters.insert(1, "Рисунок SVG (*.svg)");
+#endif
+    QCOMPARE(asked[0].filters, imageFilters);
     QCOMPARE(asked[1].filters, QStringList{"Таблиця CSV (*.csv)"});
     QVERIFY(QFileInfo(asked[1].suggestedPath).fileName().endsWith(".csv"));
 
     // A name without a suffix takes the chosen filter's; a suffix chooses
     // the format itself.
     answer = dir.filePath("drawing");
-    filter = asked[0].filters[1];
+    filter = "Документ PDF (*.pdf)";
+    report::saveImage(c, "Графік 2", nullptr);
+    QVERIFY(readAll(answer + ".pdf").startsWith("%PDF"));
+#ifdef TOLVIK_SVG_EXPORT
+    filter = "Рисунок SVG (*.svg)";
     report::saveImage(c, "Графік 2", nullptr);
     QVERIFY(readAll(answer + ".svg").contains("<svg"));
+#endif
     answer = dir.filePath("drawing.PDF");
     report::saveImage(c, "Графік 2", nullptr);
     QVERIFY(readAll(answer).startsWith("%PDF"));
