@@ -194,6 +194,25 @@ void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector
     }
 }
 
+// The 3D plot box is the front face swept back along the depth diagonal:
+// the rectangle around its front and back faces with the top-left and the
+// bottom-right corner cut off along 45-degree lines. A ribbon runs along the
+// same diagonal, so x + y of any of its points is that of a point of its
+// curve. Every pixel a ribbon fills or strokes lies within two of x + y of
+// its curve (half a pixel of line cap, half of the line's step across, a
+// pixel's centre); a curve further than that from both cut lines is cut to
+// the same pixels by that rectangle as by the box, and a rectangle is a far
+// cheaper clip.
+bool clearOfCutCorners(const std::vector<QPointF> &vertices, const QRect &front)
+{
+    const double topLeft = front.left() + front.top() + 2;
+    const double bottomRight = front.right() + front.bottom();
+    return std::all_of(vertices.begin(), vertices.end(), [&](const QPointF &v) {
+        const double sum = v.x() + v.y();
+        return sum > topLeft && sum < bottomRight;
+    });
+}
+
 } // namespace
 
 void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint)
@@ -542,8 +561,15 @@ void Chart::render(QPainter &painter, const QRect &rect) const
         }
     }
 
-    // Curves, inside the plot box only.
-    if (d > 0) {
+    // Curves, inside the plot box only. In 3D the box is clipped to as a
+    // path; a ribbon clear of its cut corners is clipped to the rectangle
+    // around it (clearOfCutCorners), one to one on whole pixels only.
+    const bool boxByRectangle = d > 0 && onWholePixels(painter);
+    const QRect boxBounds(QPoint(front.left(), back.top()), QPoint(back.right(), front.bottom()));
+    bool clippedToBox = false;
+    const auto clipToBox = [&] {
+        if (clippedToBox)
+            return;
         const QRect b = back.adjusted(0, 0, 1, 1);
         const QRect fr = front.adjusted(0, 0, 1, 1);
         QPainterPath box;
@@ -551,9 +577,12 @@ void Chart::render(QPainter &painter, const QRect &rect) const
                                            b.bottomRight(), fr.bottomRight()})));
         box.closeSubpath();
         painter.setClipPath(box);
-    } else {
+        clippedToBox = true;
+    };
+    if (d == 0)
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
-    }
+    else if (!kept_.empty() || !boxByRectangle)
+        clipToBox();
     paintKept(painter, f);
     const int columns = front.width();
     const auto count = static_cast<int>(series_.size());
@@ -561,11 +590,20 @@ void Chart::render(QPainter &painter, const QRect &rect) const
     // the back slices are painted first.
     for (int i = count - 1; i >= 0; --i) {
         traceCurve(*series_[std::size_t(i)], f.x.map, f.y.map, columns, *scratch_);
-        if (d > 0)
-            drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
-        else
+        if (d == 0) {
             drawLine(painter, *scratch_);
+            continue;
+        }
+        if (boxByRectangle && clearOfCutCorners(scratch_->vertices, front)) {
+            painter.setClipRect(boxBounds);
+            clippedToBox = false;
+        } else {
+            clipToBox();
+        }
+        drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
     }
+    if (d > 0 && !kept_.empty())
+        clipToBox();
     paintKeptLegend(painter, f);
     painter.restore();
 }

@@ -5,7 +5,6 @@
 #include "chart/line_series.h"
 
 #include <QPainter>
-#include <QPolygonF>
 
 #include <algorithm>
 
@@ -103,7 +102,7 @@ void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen)
     }
 }
 
-void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, double z1)
+void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1)
 {
     const auto &v = scratch.vertices;
     const auto &c = scratch.colors;
@@ -117,22 +116,23 @@ void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, doubl
     // of one colour seen from one side runs one way across the depth direction
     // (x + y on the screen only grows or only falls), so the faces of the run
     // together are the one simple polygon between its front and back edges.
-    QPolygonF face;
-    QPolygonF frontEdge;
-    QPolygonF backEdge;
+    std::vector<QPointF> &frontEdge = scratch.frontEdge;
+    std::vector<QPointF> &backEdge = scratch.backEdge;
+    std::vector<QPointF> &face = scratch.face;
+    frontEdge.clear();
+    backEdge.clear();
     QColor edgeColor;
     const auto flush = [&](QRgb rgb, bool underside) {
         const QColor color = QColor::fromRgba(rgb);
-        face = frontEdge;
-        for (auto p = backEdge.crbegin(); p != backEdge.crend(); ++p)
-            face << *p;
+        face.assign(frontEdge.begin(), frontEdge.end());
+        face.insert(face.end(), backEdge.rbegin(), backEdge.rend());
         painter.setPen(Qt::NoPen);
         painter.setBrush(underside ? color.darker(140) : color);
-        painter.drawPolygon(face);
+        painter.drawPolygon(face.data(), static_cast<int>(face.size()));
         edgeColor = color.darker(170);
         painter.setPen(QPen(edgeColor, 1));
-        painter.drawPolyline(frontEdge);
-        painter.drawPolyline(backEdge);
+        painter.drawPolyline(frontEdge.data(), static_cast<int>(frontEdge.size()));
+        painter.drawPolyline(backEdge.data(), static_cast<int>(backEdge.size()));
         frontEdge.clear();
         backEdge.clear();
     };
@@ -145,19 +145,19 @@ void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, doubl
         if (d.isNull())
             continue;
         const bool underside = d.x() + d.y() < 0;
-        if (!frontEdge.isEmpty() && (c[i] != runColor || underside != runUnderside))
+        if (!frontEdge.empty() && (c[i] != runColor || underside != runUnderside))
             flush(runColor, runUnderside);
-        if (frontEdge.isEmpty()) {
+        if (frontEdge.empty()) {
             runColor = c[i];
             runUnderside = underside;
-            frontEdge << v[i - 1] + front;
-            backEdge << v[i - 1] + back;
+            frontEdge.push_back(v[i - 1] + front);
+            backEdge.push_back(v[i - 1] + back);
         }
-        frontEdge << v[i] + front;
-        backEdge << v[i] + back;
+        frontEdge.push_back(v[i] + front);
+        backEdge.push_back(v[i] + back);
         started = true;
     }
-    if (!frontEdge.isEmpty())
+    if (!frontEdge.empty())
         flush(runColor, runUnderside);
     if (started) {
         painter.setPen(QPen(edgeColor, 1));

@@ -28,6 +28,10 @@ struct CurveScratch
     Columns columns;
     std::vector<QPointF> vertices;
     std::vector<QRgb> colors; // colors[i]: colour of the segment ending at vertex i
+    // A ribbon's run of segments: its front and back edges and its outline.
+    std::vector<QPointF> frontEdge;
+    std::vector<QPointF> backEdge;
+    std::vector<QPointF> face;
 };
 
 // Builds the decimated vertices of the series in pixels (into scratch).
@@ -44,6 +48,6 @@ void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen = QPen())
 
 // A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of
 // its points; the faces seen from below are shaded darker.
-void drawRibbon(QPainter &painter, const CurveScratch &scratch, double z0, double z1);
+void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1);
 
 } // namespace chart

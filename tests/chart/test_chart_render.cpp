@@ -6,6 +6,7 @@
 
 #include "chart/chart.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -74,6 +75,8 @@ class TestChartRender : public QObject
     void ribbonIn3D();
     void curveStaysInsidePlot_data();
     void curveStaysInsidePlot();
+    void ribbonCutAtThePlotBox_data();
+    void ribbonCutAtThePlotBox();
     void imageIsTheScreenDrawing();
 };
 
@@ -240,6 +243,68 @@ void TestChartRender::curveStaysInsidePlot()
     QCOMPARE(count(image, QRect(0, 0, 784, 30), isRed), 0);   // title band
     QCOMPARE(count(image, QRect(0, 0, 45, 503), isRed), 0);   // left of the axis
     QCOMPARE(count(image, QRect(0, 470, 784, 33), isRed), 0); // under the plot
+}
+
+void TestChartRender::ribbonCutAtThePlotBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<bool>("zoomed");
+    for (const QSize size : {QSize(97, 61), QSize(131, 83), QSize(176, 109)}) {
+        for (const int depth : {10, 25}) {
+            QTest::addRow("three series, %dx%d, %d %%", size.width(), size.height(), depth)
+                << size << depth << 3 << 1.0 << false;
+        }
+    }
+    QTest::newRow("falling from the top left") << QSize(784, 503) << 25 << 1 << 10.0 << false;
+    QTest::newRow("two series, falling") << QSize(400, 300) << 25 << 2 << 10.0 << false;
+    QTest::newRow("zoomed past the corners") << QSize(784, 503) << 25 << 2 << 1.0 << true;
+}
+
+// In 3D the plot box is cut off along the depth at its top-left and
+// bottom-right corners; ribbons near those corners end exactly there. The
+// reference is drawn with the Source composition, which takes no shortcut
+// and, everything on the chart being opaque, gives the same pixels.
+void TestChartRender::ribbonCutAtThePlotBox()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, depth);
+    QFETCH(int, seriesCount);
+    QFETCH(double, from);
+    QFETCH(bool, zoomed);
+    Chart chart;
+    setUp(chart);
+    chart.resize(size);
+    chart.setGradientVisible(true);
+    chart.setView3D(true);
+    chart.set3DPercent(depth);
+    chart.setAnimatedZoom(false);
+    const QColor colors[] = {Qt::red, Qt::blue, Qt::darkYellow};
+    const auto resonance = [](double c) { return 1 / std::sqrt(1 + (c - 10) * (c - 10)); };
+    for (int s = 0; s < seriesCount; ++s) {
+        LineSeries *series = chart.addSeries(colors[s]);
+        for (int i = 0; i <= 600; ++i) {
+            const double c = from + i * (16 - from) / 600;
+            const double y = s == 0 ? resonance(c) : s == 1 ? resonance(c + 2) : 1 - resonance(c);
+            series->addXY(c, y, {}, colors[s]);
+        }
+    }
+    if (zoomed)
+        chart.zoomTo({3, 12}, {0.2, 0.8});
+
+    const QImage image = chart.toImage();
+    QVERIFY(count(image, image.rect(), reddish) > 20);
+    QImage plain(image.size(), QImage::Format_RGB32);
+    plain.setDotsPerMeterX(image.dotsPerMeterX());
+    plain.setDotsPerMeterY(image.dotsPerMeterY());
+    plain.fill(Qt::white);
+    QPainter painter(&plain);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    chart.render(painter, chart.rect());
+    painter.end();
+    QVERIFY(plain == image);
 }
 
 void TestChartRender::imageIsTheScreenDrawing()
