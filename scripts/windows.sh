@@ -143,7 +143,9 @@ export QT_QPA_FONTDIR=$fonts
 
 if ((run_tests)); then
     step "Tests under wine"
-    (cd "$target" && ctest --output-on-failure --parallel "$jobs" --timeout 1500)
+    # One test at a time: wine keeps the user's regional settings for the
+    # whole prefix, so tests of two locales at once would read each other's.
+    (cd "$target" && ctest --output-on-failure --timeout 1500)
 fi
 
 step "Installer and zip"

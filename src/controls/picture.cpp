@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImageReader>
 
+#include <cmath>
+
 namespace controls {
 
 Picture::Picture(QWidget *parent) : QLabel(parent) {}
@@ -38,7 +40,17 @@ void Picture::renderPicture()
     QSize size = QImageReader(m_source).size(); // the picture's own size
     if (!size.isValid())
         size = this->size();
-    setPixmap(QIcon(m_source).pixmap(size, devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    const QIcon icon(m_source);
+    QPixmap picture = icon.pixmap(size, ratio);
+    if (!qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+        // A picture compiled in as images (builds without Qt SVG) has them
+        // at whole ratios only: between two, the larger one is scaled down.
+        picture = icon.pixmap(size, std::ceil(ratio))
+                      .scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    setPixmap(picture);
     m_drawn = true;
 }
 

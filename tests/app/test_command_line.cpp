@@ -113,8 +113,13 @@ void TestCommandLine::program()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
 
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    const QString err = QString::fromUtf8(program.readAllStandardError());
+    // The texts come in the system's 8-bit encoding (UTF-8 on Linux, the
+    // ANSI code page on Windows), with Windows' line ends there.
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
+    const QString out = text(program.readAllStandardOutput());
+    const QString err = text(program.readAllStandardError());
     const QString answer = exitCode == 0 ? out : err;
     QVERIFY2((exitCode == 0 ? err : out).isEmpty(), qPrintable(out + err));
     QVERIFY2(answer.endsWith(QChar('\n')), qPrintable(answer));

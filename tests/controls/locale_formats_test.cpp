@@ -55,18 +55,24 @@ void LocaleFormatsTest::refreshReadsTheSystemLocale()
 
     const QByteArray locale = qgetenv("LC_ALL");
     const LongTimeFormat time = LocaleFormats::longTimeFormat();
+    // Windows' regional settings write the year with four digits.
+#ifdef Q_OS_WIN
+    const QString year = QStringLiteral("yyyy");
+#else
+    const QString year = QStringLiteral("yy");
+#endif
     if (locale == "uk_UA.UTF-8") {
         QCOMPARE(LocaleFormats::decimalSeparator(), QStringLiteral(","));
         QCOMPARE(time.designator, Designator::None);
         QVERIFY(time.leadingZero);
-        QCOMPARE(LocaleFormats::shortDateFormat(), QStringLiteral("dd.MM.yy"));
+        QCOMPARE(LocaleFormats::shortDateFormat(), "dd.MM." + year);
     } else if (locale == "en_US.UTF-8") {
         QCOMPARE(LocaleFormats::decimalSeparator(), QStringLiteral("."));
         QCOMPARE(time.designator, Designator::After);
         QVERIFY(!time.leadingZero);
         QCOMPARE(time.amText, QStringLiteral("AM"));
         QCOMPARE(time.pmText, QStringLiteral("PM"));
-        QCOMPARE(LocaleFormats::shortDateFormat(), QStringLiteral("M/d/yy"));
+        QCOMPARE(LocaleFormats::shortDateFormat(), "M/d/" + year);
     } else {
         QSKIP("expected values are known for uk_UA.UTF-8 and en_US.UTF-8 only");
     }

@@ -15,8 +15,8 @@
 #include "chart/chart.h"
 #include "chart/line_series.h"
 #include "controls/locale_formats.h"
-#include "core/numtext.h"
 #include "controls/number_text.h"
+#include "core/numtext.h"
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 
@@ -306,7 +306,11 @@ void TestChartMenu::failedSaveShowsTheErrorBox()
     QVERIFY2(shown.startsWith("ErrorBox: Не вдалося записати файл «" +
                               QDir::toNativeSeparators(answer) + "»: "),
              qPrintable(shown));
+#ifdef Q_OS_UNIX
     QVERIFY2(shown.contains("directory", Qt::CaseInsensitive), qPrintable(shown));
+#else
+    QVERIFY2(!shown.endsWith("»: "), qPrintable(shown)); // the system's reason, in its language
+#endif
     QCOMPARE(plain.size(), 0);
 }
 
