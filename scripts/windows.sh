@@ -50,7 +50,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 
 step "Packages"
 "$root/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build cmake wine wine64 nsis zip
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build cmake wine wine64 nsis
 
 # Qt for Windows is built from the same Qt version as this machine's, whose
 # moc, rcc and uic it uses as host tools.
@@ -157,16 +157,37 @@ ls -l "$build/Tolvik-$version-setup.exe" "$build/Tolvik-$version-win64.zip"
 if ((check_installer)); then
     step "Installer under wine: silent install, start, uninstall"
     installed="$WINEPREFIX/drive_c/Program Files/Tolvik"
-    (unset WINEPATH QT_QPA_FONTDIR; wine "$build/Tolvik-$version-setup.exe" /S && wineserver --wait)
+    # The installed program on its own: no WINEPATH nor font folder, so it
+    # must find every library and plugin in its own folder.
+    unset WINEPATH QT_QPA_FONTDIR
+    wine "$build/Tolvik-$version-setup.exe" /S
+    wineserver --wait
     [[ -f $installed/Tolvik.exe && -f $installed/platforms/qwindows.dll ]]
-    # The installed program on its own (no WINEPATH): it must find every
-    # library and plugin in its own folder.
-    reported=$(unset WINEPATH QT_QPA_FONTDIR; wine "$installed/Tolvik.exe" --version | tr -d '\r')
+    find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Tolvik.lnk' | grep -q .
+    reported=$(wine "$installed/Tolvik.exe" --version | tr -d '\r' | head -1)
     echo "Installed program: $reported"
-    [[ $reported == *"$version"* ]]
-    (unset WINEPATH QT_QPA_FONTDIR; wine "$installed/Uninstall.exe" /S && wineserver --wait)
+    [[ $reported == "Tolvik $version" ]]
+    # Its window, on a display of its own (wine's session must start there).
+    display=90
+    while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp &
+    xvfb=$!
+    wineserver -k || true
+    DISPLAY=:$display wine "$installed/Tolvik.exe" &
+    # wine names the window's class after the program file.
+    if DISPLAY=:$display timeout 120 xdotool search --sync --onlyvisible --classname tolvik.exe >/dev/null; then
+        echo "The installed program shows its window."
+        shown=1
+    else
+        shown=0
+    fi
+    wineserver -k || true
+    kill "$xvfb"
+    ((shown))
+    wine "$installed/Uninstall.exe" /S
+    wineserver --wait
     # The uninstaller copies itself away and finishes from there.
-    for _ in $(seq 30); do [[ -e $installed/Tolvik.exe ]] || break; sleep 1; done
-    [[ ! -e $installed/Tolvik.exe ]]
+    for _ in $(seq 30); do [[ -e $installed ]] || break; sleep 1; done
+    [[ ! -e $installed ]]
     echo "Installed, started and uninstalled."
 fi

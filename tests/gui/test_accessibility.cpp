@@ -340,7 +340,6 @@ void TestAccessibility::chartDescriptionFollowsSweep()
     clock.start();
     w.form->Button1->click();
     QVERIFY(QTest::qWaitFor([&] { return !w.form->Timer1->isActive(); }, 60000));
-    const qint64 elapsed = clock.elapsed();
     // Let a change still pending be announced.
     QTest::qWait(1100);
 
@@ -360,8 +359,11 @@ void TestAccessibility::chartDescriptionFollowsSweep()
     const QString extra = iface(chart)->text(QAccessible::Description);
     QVERIFY2(extra.endsWith("Крива 2: 1 точка, остання: C = 3 мкФ, Крива 2 = 1 А."),
              qPrintable(extra));
-    QVERIFY2(announced.count() <= elapsed / 1000 + 3,
-             qPrintable(QString::number(announced.count())));
+    // Over the whole time, at most one announcement a second after the
+    // first (Qt's coarse timers may fire up to 5 % early).
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(announced.count() <= elapsed / 950 + 1,
+             qPrintable(QString("%1 in %2 ms").arg(announced.count()).arg(elapsed)));
 }
 
 void TestAccessibility::ctrlCCopiesTheChart()
