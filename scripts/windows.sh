@@ -71,6 +71,8 @@ if [[ ! -f $qt_src/CMakeLists.txt ]]; then
     if [[ -f /etc/apt/sources.list ]]; then
         sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list.d/system.list"
     fi
+    # Downloaded by this user into the cache folder, which apt's own
+    # unprivileged download user could not write to.
     apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
         -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
         -o "APT::Sandbox::User=root")

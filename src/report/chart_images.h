@@ -6,9 +6,8 @@
 // render(): the same drawing as on screen and on the clipboard, in its
 // current view and mode, kept curves included. PNG is a bitmap at the chart's
 // size times a device pixel ratio; SVG (in builds with Qt SVG) and PDF are
-// vector drawings at the
-// chart's size, at the screen's density so that the fonts keep their size
-// against the drawing; a print fills the printer's page.
+// vector drawings at the chart's size, at the screen's density so that the
+// fonts keep their size against the drawing; a print fills the printer's page.
 
 #include <QByteArray>
 #include <QString>

@@ -37,6 +37,30 @@
 
 namespace {
 
+// Runs write() on a file system that runs out of room: no file may grow
+// past limit bytes (0: no limit), for root too. The signal is ignored so
+// that the write fails. POSIX has the limit; elsewhere rows with one are not
+// run.
+template <typename Write> bool withFileSizeLimit(int limit, Write write)
+{
+#ifdef Q_OS_UNIX
+    if (limit == 0)
+        return write();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(limit);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool written = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    return written;
+#else
+    Q_UNUSED(limit);
+    return write();
+#endif
+}
+
 QString local(QString text)
 {
     return text.replace(',', controls::LocaleFormats::decimalSeparator());
@@ -310,25 +334,8 @@ void TestReport::failedWrites()
 
     chart::Chart c;
     fill(c);
-#ifdef Q_OS_UNIX
-    rlimit saved{};
-    if (sizeLimit > 0) {
-        // A file system that runs out of room: no file may grow past the
-        // limit, for root too. The signal is ignored so that the write fails.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = rlim_t(sizeLimit);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-#else
-    Q_UNUSED(sizeLimit);
-#endif
-    const bool written = report::saveFile(target, report::png(c));
-#ifdef Q_OS_UNIX
-    if (sizeLimit > 0)
-        setrlimit(RLIMIT_FSIZE, &saved);
-#endif
+    const bool written =
+        withFileSizeLimit(sizeLimit, [&] { return report::saveFile(target, report::png(c)); });
     if (locked)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
