@@ -18,6 +18,10 @@
 //   bench_chart 2D|3D [points]     one view (and one size), e.g. under callgrind
 //   --rounds N --ticks N           default 5 rounds of 100 ticks
 //   --kept N                       only with N kept sets (default: 0 and the most)
+//   --peer                         side by side with QCustomPlot (when built
+//                                  with it, see peers.sh): rounds of the chart
+//                                  flat, in 3D and of the peer alternate, and
+//                                  the ratios are printed
 
 #include "chart/chart.h"
 
@@ -26,11 +30,17 @@
 #include <QFont>
 #include <QPixmap>
 
+#ifdef TOLVIK_BENCH_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -53,57 +63,191 @@ struct Options
     int ticks = 100;
 };
 
+const QString title = QString::fromUtf8(
+    "Графік залежності струму електричного кола від величини ємності конденсатора С");
+const QString bottomTitle = QString::fromUtf8("Ємність конденсатора - С (мкФ)");
+const QString leftTitle = QString::fromUtf8("Струм - І (А)");
 const QString keptLabel = QString::fromUtf8("U=100 В, Rк=20 Ом, Xк=123,39 Ом, крок 0,1");
 
-void setUp(chart::Chart &chart, bool view3D)
+QFont titleFont()
 {
-    chart.resize(784, 503);
-    chart.setTitle(QString::fromUtf8(
-        "Графік залежності струму електричного кола від величини ємності конденсатора С"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(10);
-    chart.setTitleFont(titleFont);
-    chart.bottomAxis()->setTitle(QString::fromUtf8("Ємність конденсатора - С (мкФ)"));
-    chart.leftAxis()->setTitle(QString::fromUtf8("Струм - І (А)"));
-    chart.setView3D(view3D);
-    chart.set3DPercent(10);
-    chart.setChartColor(QColor(192, 192, 192));
-    chart.setAnimatedZoom(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    return font;
 }
 
-Figures measure(int points, bool view3D, int kept, const Options &options)
+// A chart under measurement: its widget and how it takes one more point.
+class Plot
 {
-    const int ticks = std::min(options.ticks, points);
-    // The curve spans C = 1 .. 16 whatever the number of points.
-    const double step = 15.0 / points;
-    std::vector<double> times;
-    QElapsedTimer timer;
-    for (int round = 0; round < options.rounds; ++round) {
-        chart::Chart chart;
-        setUp(chart, view3D);
-        chart::LineSeries *series = chart.addSeries(Qt::red);
-        int i = 0;
-        for (; i < points - ticks; ++i) {
-            const double c = 1 + i * step;
-            series->addXY(c, resonance(c), {}, Qt::red);
-        }
+  public:
+    virtual ~Plot() = default;
+    virtual QWidget &widget() = 0;
+    virtual void add(double x, double y) = 0;
+};
+
+class OurChart : public Plot
+{
+  public:
+    OurChart(bool view3D, int kept, int points, int untimed)
+    {
+        m_chart.resize(784, 503);
+        m_chart.setTitle(title);
+        m_chart.setTitleFont(titleFont());
+        m_chart.bottomAxis()->setTitle(bottomTitle);
+        m_chart.leftAxis()->setTitle(leftTitle);
+        m_chart.setView3D(view3D);
+        m_chart.set3DPercent(10);
+        m_chart.setChartColor(QColor(192, 192, 192));
+        m_chart.setAnimatedZoom(false);
+        m_series = m_chart.addSeries(Qt::red);
+        fill(*this, points, untimed);
         for (int k = 0; k < kept; ++k)
-            chart.keepCurves(keptLabel);
-        QApplication::processEvents();
-        QPixmap pixmap = chart.grab(); // warm-up: fonts, glyph cache
-        for (; i < points; ++i) {
-            const double c = 1 + i * step;
-            timer.start();
-            series->addXY(c, resonance(c), {}, Qt::red);
-            QApplication::processEvents();
-            pixmap = chart.grab();
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
-        if (series->count() != points)
-            std::abort();
+            m_chart.keepCurves(keptLabel);
     }
+    QWidget &widget() override { return m_chart; }
+    void add(double x, double y) override { m_series->addXY(x, y, {}, Qt::red); }
+    int count() const { return m_series->count(); }
+
+    // The first `count` points of a curve of `points` spanning C = 1 .. 16.
+    static void fill(Plot &plot, int points, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            plot.add(cAt(i, points), resonance(cAt(i, points)));
+    }
+    static double cAt(int i, int points) { return 1 + i * (15.0 / points); }
+
+  private:
+    chart::Chart m_chart;
+    chart::LineSeries *m_series = nullptr;
+};
+
+#ifdef TOLVIK_BENCH_QCUSTOMPLOT
+// QCustomPlot set up like the chart: title, axis titles, a red curve drawn
+// without antialiasing, both axes rescaled to the data at every point and
+// the replot queued to the event loop.
+class PeerChart : public Plot
+{
+  public:
+    PeerChart(int points, int untimed)
+    {
+        m_plot.resize(784, 503);
+        m_plot.plotLayout()->insertRow(0);
+        m_plot.plotLayout()->addElement(0, 0, new QCPTextElement(&m_plot, title, titleFont()));
+        m_plot.xAxis->setLabel(bottomTitle);
+        m_plot.yAxis->setLabel(leftTitle);
+        m_graph = m_plot.addGraph();
+        m_graph->setPen(QPen(Qt::red));
+        m_graph->setAntialiased(false);
+        m_following = false;
+        OurChart::fill(*this, points, untimed);
+        m_following = true;
+        follow();
+    }
+    QWidget &widget() override { return m_plot; }
+    void add(double x, double y) override
+    {
+        m_graph->addData(x, y);
+        if (m_following)
+            follow();
+    }
+
+  private:
+    void follow()
+    {
+        m_plot.rescaleAxes();
+        m_plot.replot(QCustomPlot::rpQueuedReplot);
+    }
+    QCustomPlot m_plot;
+    QCPGraph *m_graph = nullptr;
+    bool m_following = false;
+};
+#endif
+
+using PlotMaker = std::function<std::unique_ptr<Plot>(int points, int untimed)>;
+
+// One round: a new plot with all but the timed points, then the timed ticks;
+// each tick's time is appended to `times`.
+void timeRound(const PlotMaker &make, int points, int ticks, std::vector<double> &times)
+{
+    const std::unique_ptr<Plot> plot = make(points, points - ticks);
+    QApplication::processEvents();
+    QPixmap pixmap = plot->widget().grab(); // warm-up: fonts, glyph cache
+    QElapsedTimer timer;
+    for (int i = points - ticks; i < points; ++i) {
+        const double c = OurChart::cAt(i, points);
+        timer.start();
+        plot->add(c, resonance(c));
+        QApplication::processEvents();
+        pixmap = plot->widget().grab();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+}
+
+Figures figures(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front(), times.back()};
+}
+
+PlotMaker ourChart(bool view3D, int kept)
+{
+    return [view3D, kept](int points, int untimed) -> std::unique_ptr<Plot> {
+        auto chart = std::make_unique<OurChart>(view3D, kept, points, untimed);
+        if (chart->count() != untimed)
+            std::abort();
+        return chart;
+    };
+}
+
+// Rounds of each maker in turn, so that a busy moment of the machine falls
+// on all of them alike.
+std::vector<Figures> measure(const std::vector<PlotMaker> &makers, int points,
+                             const Options &options)
+{
+    const int ticks = std::min(options.ticks, points);
+    std::vector<std::vector<double>> times(makers.size());
+    for (int round = 0; round < options.rounds; ++round) {
+        for (std::size_t m = 0; m < makers.size(); ++m)
+            timeRound(makers[m], points, ticks, times[m]);
+    }
+    std::vector<Figures> result;
+    for (const auto &t : times)
+        result.push_back(figures(t));
+    return result;
+}
+
+void printRow(const char *name, int points, int kept, const Figures &f)
+{
+    std::printf("%-10s %10d %5d %12.3f %12.3f %12.3f\n", name, points, kept, f.median, f.fastest,
+                f.slowest);
+    std::fflush(stdout);
+}
+
+int runPeer(const std::vector<int> &sizes, const Options &options)
+{
+#ifdef TOLVIK_BENCH_QCUSTOMPLOT
+    const PlotMaker peer = [](int points, int untimed) -> std::unique_ptr<Plot> {
+        return std::make_unique<PeerChart>(points, untimed);
+    };
+    std::printf("%-10s %10s %5s %12s %12s %12s %12s %12s\n", "", "points", "kept", "median ms",
+                "min ms", "max ms", "2D/peer", "3D/2D");
+    for (const int points : sizes) {
+        const std::vector<Figures> f =
+            measure({ourChart(false, 0), ourChart(true, 0), peer}, points, options);
+        const char *names[] = {"chart 2D", "chart 3D", "QCustomPlot"};
+        for (int i = 0; i < 3; ++i)
+            printRow(names[i], points, 0, f[i]);
+        std::printf("%-10s %10d %5s %12s %12s %12s %12.2f %12.2f\n", "ratio", points, "", "", "",
+                    "", f[0].median / f[2].median, f[1].median / f[0].median);
+        std::fflush(stdout);
+    }
+    return 0;
+#else
+    (void)sizes;
+    (void)options;
+    std::fprintf(stderr, "built without QCustomPlot: run bench/chart/peers.sh\n");
+    return 2;
+#endif
 }
 
 } // namespace
@@ -120,6 +264,7 @@ int main(int argc, char **argv)
     std::vector<bool> views{false, true};
     std::vector<int> sizes{1000, 30000, 300000};
     std::vector<int> keptSets{0, chart::Chart::maxKept};
+    bool peer = false;
     for (int a = 1; a < argc; ++a) {
         const char *arg = argv[a];
         if (std::strcmp(arg, "--rounds") == 0 && a + 1 < argc) {
@@ -128,13 +273,16 @@ int main(int argc, char **argv)
             options.ticks = std::max(1, std::atoi(argv[++a]));
         } else if (std::strcmp(arg, "--kept") == 0 && a + 1 < argc) {
             keptSets = {std::clamp(std::atoi(argv[++a]), 0, int(chart::Chart::maxKept))};
+        } else if (std::strcmp(arg, "--peer") == 0) {
+            peer = true;
         } else if (std::strcmp(arg, "2D") == 0 || std::strcmp(arg, "3D") == 0) {
             views = {std::strcmp(arg, "3D") == 0};
         } else if (std::atoi(arg) > 0) {
             sizes = {std::atoi(arg)};
         } else {
-            std::fprintf(stderr, "usage: %s [2D|3D] [points] [--rounds N] [--ticks N] [--kept N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [2D|3D] [points] [--rounds N] [--ticks N] [--kept N] [--peer]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -142,15 +290,15 @@ int main(int argc, char **argv)
     std::printf("chart 784 x 503, hidden, axes following the data: append one point, process "
                 "events, grab the widget (%d rounds x %d ticks)\n",
                 options.rounds, options.ticks);
-    std::printf("%-5s %10s %5s %12s %12s %12s\n", "view", "points", "kept", "median ms", "min ms",
+    if (peer)
+        return runPeer(sizes, options);
+    std::printf("%-10s %10s %5s %12s %12s %12s\n", "view", "points", "kept", "median ms", "min ms",
                 "max ms");
     for (const int kept : keptSets) {
         for (const bool view3D : views) {
             for (const int points : sizes) {
-                const Figures f = measure(points, view3D, kept, options);
-                std::printf("%-5s %10d %5d %12.3f %12.3f %12.3f\n", view3D ? "3D" : "2D", points,
-                            kept, f.median, f.fastest, f.slowest);
-                std::fflush(stdout);
+                const Figures f = measure({ourChart(view3D, kept)}, points, options).front();
+                printRow(view3D ? "3D" : "2D", points, kept, f);
             }
         }
     }

@@ -146,11 +146,17 @@ bool onWholePixels(const QPainter &painter)
            painter.opacity() == 1;
 }
 
+// Qt's raster engine hands a fill of 96 or more spans (rows, or single
+// points) to its thread pool in pieces and waits for them all. For dots that
+// hand-off costs many times the drawing, so they are drawn in batches of
+// fewer: the same pixels, on the painting thread.
+constexpr int spansPerFill = 64;
+
 // Grid lines with a one-pixel dotted pen. Drawn one to one, such a line is a
 // dot at its start and at every third pixel after it up to its end, whichever
-// way it runs. A horizontal or vertical line is then a one-pixel rectangle
-// filled with a tile of one dot and two clear pixels, laid from the line's
-// start; a 45-degree line (3D) is its dots. Anything else, or any other
+// way it runs. A horizontal line is then a one-pixel rectangle filled with a
+// tile of one dot and two clear pixels, laid from the line's start (one span);
+// a vertical or 45-degree line (3D) is its dots. Anything else, or any other
 // painting, keeps the dotted pen.
 void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector<QPoint> &dots)
 {
@@ -164,33 +170,33 @@ void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector
             painter.drawLine(line);
         return;
     }
-    const auto tile = [](QSize size) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    static const QBrush across = [] {
+        QImage image(period, 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         image.setPixelColor(0, 0, gridColor);
         return QBrush(image);
-    };
-    static const QBrush across = tile({period, 1});
-    static const QBrush down = tile({1, period});
+    }();
 
     const QPoint origin = painter.brushOrigin();
     dots.clear();
     for (const QLine &line : lines) {
-        if (line.dx() == 0 || line.dy() == 0) {
+        if (line.dy() == 0) {
             painter.setBrushOrigin(line.p1());
-            painter.fillRect(QRect(line.p1(), line.p2()).normalized(),
-                             line.dy() == 0 ? across : down);
+            painter.fillRect(QRect(line.p1(), line.p2()).normalized(), across);
             continue;
         }
-        const int sx = line.dx() > 0 ? 1 : -1;
+        const int sx = line.dx() > 0 ? 1 : (line.dx() < 0 ? -1 : 0);
         const int sy = line.dy() > 0 ? 1 : -1;
-        for (int k = 0; k <= std::abs(line.dx()); k += period)
+        for (int k = 0; k <= std::abs(line.dy()); k += period)
             dots.emplace_back(line.x1() + k * sx, line.y1() + k * sy);
     }
     painter.setBrushOrigin(origin);
     if (!dots.empty()) {
         painter.setPen(QPen(gridColor, 1));
-        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+        for (std::size_t i = 0; i < dots.size(); i += spansPerFill) {
+            painter.drawPoints(dots.data() + i, static_cast<int>(std::min<std::size_t>(
+                                                    spansPerFill, dots.size() - i)));
+        }
     }
 }
 

@@ -60,6 +60,22 @@ int count(const QImage &image, const QRect &area, bool (*test)(QRgb))
     return n;
 }
 
+// The chart drawn with the Source composition, which takes no drawing
+// shortcut and, everything on the chart being opaque, gives the same pixels.
+QImage drawnWithoutShortcuts(Chart &chart)
+{
+    QImage plain(chart.size(), QImage::Format_RGB32);
+    const QImage image = chart.toImage();
+    plain.setDotsPerMeterX(image.dotsPerMeterX());
+    plain.setDotsPerMeterY(image.dotsPerMeterY());
+    plain.fill(Qt::white);
+    QPainter painter(&plain);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    chart.render(painter, chart.rect());
+    painter.end();
+    return plain;
+}
+
 } // namespace
 
 class TestChartRender : public QObject
@@ -77,6 +93,8 @@ class TestChartRender : public QObject
     void curveStaysInsidePlot();
     void ribbonCutAtThePlotBox_data();
     void ribbonCutAtThePlotBox();
+    void gridAsTheDottedPenDrawsIt_data();
+    void gridAsTheDottedPenDrawsIt();
     void imageIsTheScreenDrawing();
 };
 
@@ -264,9 +282,7 @@ void TestChartRender::ribbonCutAtThePlotBox_data()
 }
 
 // In 3D the plot box is cut off along the depth at its top-left and
-// bottom-right corners; ribbons near those corners end exactly there. The
-// reference is drawn with the Source composition, which takes no shortcut
-// and, everything on the chart being opaque, gives the same pixels.
+// bottom-right corners; ribbons near those corners end exactly there.
 void TestChartRender::ribbonCutAtThePlotBox()
 {
     QFETCH(QSize, size);
@@ -296,15 +312,44 @@ void TestChartRender::ribbonCutAtThePlotBox()
 
     const QImage image = chart.toImage();
     QVERIFY(count(image, image.rect(), reddish) > 20);
-    QImage plain(image.size(), QImage::Format_RGB32);
-    plain.setDotsPerMeterX(image.dotsPerMeterX());
-    plain.setDotsPerMeterY(image.dotsPerMeterY());
-    plain.fill(Qt::white);
-    QPainter painter(&plain);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    chart.render(painter, chart.rect());
-    painter.end();
-    QVERIFY(plain == image);
+    QVERIFY(drawnWithoutShortcuts(chart) == image);
+}
+
+// The dotted grid is drawn as dots and tiles, not with the dotted pen; the
+// pixels are the pen's, in both views, at any size and range (the grid lines
+// move with the axes' labels), on the painting thread or not.
+void TestChartRender::gridAsTheDottedPenDrawsIt_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("top");
+    for (const bool view3D : {false, true}) {
+        for (const QSize size : {QSize(784, 503), QSize(301, 211), QSize(1500, 1000)}) {
+            for (const double top : {0.7, 1.3}) {
+                QTest::addRow("%s %dx%d to %g", view3D ? "3D" : "2D", size.width(), size.height(),
+                              top)
+                    << view3D << size << top;
+            }
+        }
+    }
+}
+
+void TestChartRender::gridAsTheDottedPenDrawsIt()
+{
+    QFETCH(bool, view3D);
+    QFETCH(QSize, size);
+    QFETCH(double, top);
+    Chart chart;
+    setUp(chart);
+    chart.resize(size);
+    chart.setView3D(view3D);
+    chart.setAnimatedZoom(false);
+    addResonance(chart.addSeries());
+    chart.zoomTo({0, 17}, {0, top});
+
+    const QImage image = chart.toImage();
+    QVERIFY(count(image, image.rect(), [](QRgb p) { return p == qRgb(128, 128, 128); }) > 200);
+    QVERIFY(drawnWithoutShortcuts(chart) == image);
 }
 
 void TestChartRender::imageIsTheScreenDrawing()
