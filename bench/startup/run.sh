@@ -5,11 +5,13 @@
 #
 #   bench/startup/run.sh [build-dir] [runs]
 #
-# Runs bench_startup_bare and bench_startup_program alternately, `runs` times
-# each (20 unless given) after one warm-up run each, and prints for each the
-# median time from launch to the first painted window, the median time from
-# main() to it, the median and largest peak memory (max RSS), and the two
-# ratios program / bare.
+# Runs bench_startup_bare, bench_startup_text (the bare window with a line of
+# text in each of the program's six font sizes) and bench_startup_program in
+# turn, `runs` times each (20 unless given) after one warm-up run each, and
+# prints for each the median time from launch to the first painted window,
+# the median time from main() to it, the median and largest peak memory (max
+# RSS), the two ratios program / bare, and the start-up time of the window
+# with text over the bare one's (what text alone costs).
 #
 # The launch time is read by this script just before it starts the program
 # (bash's $EPOCHREALTIME, no extra process); the program prints the
@@ -56,18 +58,20 @@ median() { # column of a file
 }
 largest() { sort -n -k"$2,$2" "$1" | tail -n 1 | awk -v c="$2" '{ print $c }'; }
 
-for program in bench_startup_bare bench_startup_program; do
+programs=(bench_startup_bare bench_startup_text bench_startup_program)
+for program in "${programs[@]}"; do
     measure "$program" /dev/null # warm-up: page cache, font cache
     : >"$work/$program"
 done
 for ((i = 0; i < runs; ++i)); do
-    measure bench_startup_bare "$work/bench_startup_bare"
-    measure bench_startup_program "$work/bench_startup_program"
+    for program in "${programs[@]}"; do
+        measure "$program" "$work/$program"
+    done
 done
 
 echo "platform: $platform, runs: $runs, build: $build"
 printf '%-22s %16s %14s %16s %16s\n' "" "launch->paint ms" "main->paint ms" "max RSS KiB med" "max RSS KiB max"
-for program in bench_startup_bare bench_startup_program; do
+for program in "${programs[@]}"; do
     f="$work/$program"
     LC_ALL=C printf '%-22s %16.1f %14.1f %16.0f %16.0f\n' "$program" \
         "$(awk -v us="$(median "$f" 1)" 'BEGIN { print us / 1000 }')" \
@@ -77,3 +81,5 @@ done
 awk -v pt="$(median "$work/bench_startup_program" 1)" -v bt="$(median "$work/bench_startup_bare" 1)" \
     -v pm="$(median "$work/bench_startup_program" 3)" -v bm="$(median "$work/bench_startup_bare" 3)" \
     'BEGIN { printf "ratio program/bare: start-up time %.2f, peak memory %.2f\n", pt / bt, pm / bm }'
+awk -v tt="$(median "$work/bench_startup_text" 1)" -v bt="$(median "$work/bench_startup_bare" 1)" \
+    'BEGIN { printf "ratio text/bare: start-up time %.2f\n", tt / bt }'
