@@ -147,9 +147,10 @@ bool onWholePixels(const QPainter &painter)
 }
 
 // Qt's raster engine hands a fill of 96 or more spans (rows, or single
-// points) to its thread pool in pieces and waits for them all. For dots that
-// hand-off costs many times the drawing, so they are drawn in batches of
-// fewer: the same pixels, on the painting thread.
+// points) to its thread pool in pieces and waits for them all. For dots, or
+// an image copied under a clip that is no rectangle, that hand-off costs many
+// times the drawing, so they are drawn in batches of fewer spans: the same
+// pixels, on the painting thread.
 constexpr int spansPerFill = 64;
 
 // Grid lines with a one-pixel dotted pen. Drawn one to one, such a line is a
@@ -452,7 +453,14 @@ void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) co
         cache.staticImage = std::move(image);
         cache.staticLook = look;
     }
-    painter.drawImage(rect.topLeft(), cache.staticImage);
+    // In bands: where part of the chart is covered, the clip is no rectangle,
+    // and the copy would go to the thread pool like a long fill.
+    const QImage &image = cache.staticImage;
+    for (int top = 0; top < image.height(); top += spansPerFill) {
+        painter.drawImage(
+            rect.topLeft() + QPoint(0, top), image,
+            QRect(0, top, image.width(), std::min(spansPerFill, image.height() - top)));
+    }
 }
 
 // Background, bevels, title and in 3D the side walls.
