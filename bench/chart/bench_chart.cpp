@@ -85,6 +85,19 @@ class Plot
     virtual void add(double x, double y) = 0;
 };
 
+// The i-th of `points` points of the curve, which spans C = 1 .. 16.
+double cAt(int i, int points)
+{
+    return 1 + i * (15.0 / points);
+}
+
+// The curve's first `count` points.
+void fill(Plot &plot, int points, int count)
+{
+    for (int i = 0; i < count; ++i)
+        plot.add(cAt(i, points), resonance(cAt(i, points)));
+}
+
 class OurChart : public Plot
 {
   public:
@@ -107,14 +120,6 @@ class OurChart : public Plot
     QWidget &widget() override { return m_chart; }
     void add(double x, double y) override { m_series->addXY(x, y, {}, Qt::red); }
     int count() const { return m_series->count(); }
-
-    // The first `count` points of a curve of `points` spanning C = 1 .. 16.
-    static void fill(Plot &plot, int points, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            plot.add(cAt(i, points), resonance(cAt(i, points)));
-    }
-    static double cAt(int i, int points) { return 1 + i * (15.0 / points); }
 
   private:
     chart::Chart m_chart;
@@ -139,7 +144,7 @@ class PeerChart : public Plot
         m_graph->setPen(QPen(Qt::red));
         m_graph->setAntialiased(false);
         m_following = false;
-        OurChart::fill(*this, points, untimed);
+        fill(*this, points, untimed);
         m_following = true;
         follow();
     }
@@ -174,7 +179,7 @@ void timeRound(const PlotMaker &make, int points, int ticks, std::vector<double>
     QPixmap pixmap = plot->widget().grab(); // warm-up: fonts, glyph cache
     QElapsedTimer timer;
     for (int i = points - ticks; i < points; ++i) {
-        const double c = OurChart::cAt(i, points);
+        const double c = cAt(i, points);
         timer.start();
         plot->add(c, resonance(c));
         QApplication::processEvents();
