@@ -143,7 +143,6 @@ class PeerChart : public Plot
         m_graph = m_plot.addGraph();
         m_graph->setPen(QPen(Qt::red));
         m_graph->setAntialiased(false);
-        m_following = false;
         fill(*this, points, untimed);
         m_following = true;
         follow();
@@ -228,9 +227,9 @@ void printRow(const char *name, int points, int kept, const Figures &f)
     std::fflush(stdout);
 }
 
-int runPeer(const std::vector<int> &sizes, const Options &options)
-{
 #ifdef TOLVIK_BENCH_QCUSTOMPLOT
+void runPeer(const std::vector<int> &sizes, const Options &options)
+{
     const PlotMaker peer = [](int points, int untimed) -> std::unique_ptr<Plot> {
         return std::make_unique<PeerChart>(points, untimed);
     };
@@ -246,14 +245,8 @@ int runPeer(const std::vector<int> &sizes, const Options &options)
                     "", f[0].median / f[2].median, f[1].median / f[0].median);
         std::fflush(stdout);
     }
-    return 0;
-#else
-    (void)sizes;
-    (void)options;
-    std::fprintf(stderr, "built without QCustomPlot: run bench/chart/peers.sh\n");
-    return 2;
-#endif
 }
+#endif
 
 } // namespace
 
@@ -269,7 +262,7 @@ int main(int argc, char **argv)
     std::vector<bool> views{false, true};
     std::vector<int> sizes{1000, 30000, 300000};
     std::vector<int> keptSets{0, chart::Chart::maxKept};
-    bool peer = false;
+    [[maybe_unused]] bool peer = false;
     for (int a = 1; a < argc; ++a) {
         const char *arg = argv[a];
         if (std::strcmp(arg, "--rounds") == 0 && a + 1 < argc) {
@@ -279,6 +272,10 @@ int main(int argc, char **argv)
         } else if (std::strcmp(arg, "--kept") == 0 && a + 1 < argc) {
             keptSets = {std::clamp(std::atoi(argv[++a]), 0, int(chart::Chart::maxKept))};
         } else if (std::strcmp(arg, "--peer") == 0) {
+#ifndef TOLVIK_BENCH_QCUSTOMPLOT
+            std::fprintf(stderr, "built without QCustomPlot: run bench/chart/peers.sh\n");
+            return 2;
+#endif
             peer = true;
         } else if (std::strcmp(arg, "2D") == 0 || std::strcmp(arg, "3D") == 0) {
             views = {std::strcmp(arg, "3D") == 0};
@@ -295,8 +292,12 @@ int main(int argc, char **argv)
     std::printf("chart 784 x 503, hidden, axes following the data: append one point, process "
                 "events, grab the widget (%d rounds x %d ticks)\n",
                 options.rounds, options.ticks);
-    if (peer)
-        return runPeer(sizes, options);
+#ifdef TOLVIK_BENCH_QCUSTOMPLOT
+    if (peer) {
+        runPeer(sizes, options);
+        return 0;
+    }
+#endif
     std::printf("%-10s %10s %5s %12s %12s %12s\n", "view", "points", "kept", "median ms", "min ms",
                 "max ms");
     for (const int kept : keptSets) {
