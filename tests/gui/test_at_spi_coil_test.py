@@ -10,7 +10,7 @@ are then read by their names, as a screen reader reads them, and the reveal
 must have announced each of them. A spin edit must read as a spin button
 with its value and range. Finally no hidden tab may be showing or pressable. Exits 77 (skipped) only when the buses cannot be started.
 
-usage: at_spi_coil_test.py PROGRAM
+usage: test_at_spi_coil_test.py PROGRAM
 """
 
 import os
