@@ -25,6 +25,10 @@ class Memo : public QPlainTextEdit
   protected:
     bool event(QEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // A memo takes plain text from the clipboard or a drop; nothing, an
+    // image or anything else that is not text changes nothing.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 } // namespace controls
