@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace report {
@@ -54,6 +56,19 @@ bool systemPrintDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool systemReplaceQuestion(const QString &path, const QString &title, QWidget *parent)
+{
+    QMessageBox box(
+        QMessageBox::Warning, title,
+        QStringLiteral("Файл «%1» уже існує.\nЗамінити його?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("ReplaceBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Замінити"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Скасувати"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 SaveDialog &saveDialog()
 {
     static SaveDialog dialog;
@@ -66,9 +81,57 @@ PrintDialog &printDialog()
     return dialog;
 }
 
+ReplaceQuestion &replaceQuestion()
+{
+    static ReplaceQuestion question;
+    return question;
+}
+
 SaveChoice askSave(const SaveRequest &request)
 {
     return saveDialog() ? saveDialog()(request) : systemSaveDialog(request);
+}
+
+bool askReplace(const QString &path, const SaveRequest &request)
+{
+    return replaceQuestion() ? replaceQuestion()(path, request.parent)
+                             : systemReplaceQuestion(path, request.title, request.parent);
+}
+
+// The path to write, or empty when the student cancels. `complete` adds
+// the suffix that a typed name lacks. A dialog asks before replacing the
+// name it was given; a file that the added suffix names was not asked
+// about, so it is asked here, and a "no" opens the dialog again.
+QString askSavePath(SaveRequest request, const std::function<QString(const SaveChoice &)> &complete)
+{
+    for (;;) {
+        const SaveChoice choice = askSave(request);
+        if (choice.path.isEmpty())
+            return {};
+        const QString path = complete(choice);
+        if (path == choice.path || !QFileInfo::exists(path) || askReplace(path, request))
+            return path;
+        request.suggestedPath = path;
+    }
+}
+
+const ImageType *imageTypeOfSuffix(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const ImageType &t : imageTypes) {
+        if (suffix == QLatin1String(t.suffix))
+            return &t;
+    }
+    return nullptr;
+}
+
+const ImageType &imageTypeOfFilter(const QString &filter)
+{
+    for (const ImageType &t : imageTypes) {
+        if (filter == QString::fromUtf8(t.filter))
+            return t;
+    }
+    return imageTypes[0];
 }
 
 } // namespace
@@ -81,6 +144,11 @@ void setSaveDialog(SaveDialog dialog)
 void setPrintDialog(PrintDialog dialog)
 {
     printDialog() = std::move(dialog);
+}
+
+void setReplaceQuestion(ReplaceQuestion question)
+{
+    replaceQuestion() = std::move(question);
 }
 
 QString suggestedPath(const QString &caption, const QString &suffix, const QDateTime &when)
@@ -100,40 +168,33 @@ void saveImage(const chart::Chart &chart, const QString &caption, QWidget *paren
                         {}};
     for (const ImageType &type : imageTypes)
         request.filters << QString::fromUtf8(type.filter);
-    SaveChoice choice = askSave(request);
-    if (choice.path.isEmpty())
+    const QString path = askSavePath(request, [](const SaveChoice &choice) {
+        if (imageTypeOfSuffix(choice.path))
+            return choice.path;
+        return choice.path + QLatin1Char('.') +
+               QLatin1String(imageTypeOfFilter(choice.filter).suffix);
+    });
+    if (path.isEmpty())
         return;
-
-    const QString suffix = QFileInfo(choice.path).suffix().toLower();
-    const ImageType *type = nullptr;
-    for (const ImageType &t : imageTypes) {
-        if (suffix == QLatin1String(t.suffix))
-            type = &t;
-    }
-    if (!type) {
-        type = &imageTypes[0];
-        for (const ImageType &t : imageTypes) {
-            if (choice.filter == QString::fromUtf8(t.filter))
-                type = &t;
-        }
-        choice.path += QLatin1Char('.') + QLatin1String(type->suffix);
-    }
-    saveFile(choice.path, image(type->format, chart, caption, chart.devicePixelRatioF()));
+    saveFile(path,
+             image(imageTypeOfSuffix(path)->format, chart, caption, chart.devicePixelRatioF()));
 }
 
 void saveData(const chart::Chart &chart, const QString &caption, const TableLayout &layout,
               QWidget *parent)
 {
-    const QString filter = QString::fromUtf8(csvFilter);
-    SaveChoice choice = askSave({parent,
-                                 QStringLiteral("Зберегти дані"),
-                                 suggestedPath(caption, QStringLiteral("csv")),
-                                 {filter}});
-    if (choice.path.isEmpty())
+    const QString path = askSavePath({parent,
+                                      QStringLiteral("Зберегти дані"),
+                                      suggestedPath(caption, QStringLiteral("csv")),
+                                      {QString::fromUtf8(csvFilter)}},
+                                     [](const SaveChoice &choice) {
+                                         return QFileInfo(choice.path).suffix().isEmpty()
+                                                    ? choice.path + QLatin1String(".csv")
+                                                    : choice.path;
+                                     });
+    if (path.isEmpty())
         return;
-    if (QFileInfo(choice.path).suffix().isEmpty())
-        choice.path += QLatin1String(".csv");
-    saveFile(choice.path, csv(chart, layout, controls::LocaleFormats::decimalSeparator()));
+    saveFile(path, csv(chart, layout, controls::LocaleFormats::decimalSeparator()));
 }
 
 void printChart(const chart::Chart &chart, const QString &caption, QWidget *parent)

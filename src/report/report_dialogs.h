@@ -7,8 +7,10 @@
 // file name made of the chart's caption and the date and time; a cancelled
 // dialog does nothing; a failed write goes to the error box.
 //
-// The dialogs are replaceable (setSaveDialog(), setPrintDialog()) so that
-// tests answer them without a modal window.
+// A save asks before it replaces any existing file, also one that a typed
+// name names only with the suffix added here. The dialogs and that question
+// are replaceable (setSaveDialog(), setPrintDialog(), setReplaceQuestion())
+// so that tests answer them without a modal window.
 
 #include "report/chart_table.h"
 
@@ -45,9 +47,13 @@ using SaveDialog = std::function<SaveChoice(const SaveRequest &)>;
 // Shows the print dialog for the printer; true when the student prints.
 using PrintDialog = std::function<bool(QPrinter &, QWidget *parent)>;
 
+// Asks whether the existing file at the path may be replaced.
+using ReplaceQuestion = std::function<bool(const QString &path, QWidget *parent)>;
+
 // An empty function gives back the system's dialog.
 void setSaveDialog(SaveDialog dialog);
 void setPrintDialog(PrintDialog dialog);
+void setReplaceQuestion(ReplaceQuestion question);
 
 // "<documents>/<caption> <yyyy-MM-dd HH-mm-ss>.<suffix>"
 QString suggestedPath(const QString &caption, const QString &suffix,
