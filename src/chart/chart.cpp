@@ -254,7 +254,8 @@ QSize Chart::sizeHint() const
 void Chart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    render(painter, rect());
+    // The controls on the chart paint themselves over it.
+    render(painter, rect(), ControlsOnChart::Left);
     if (zooming_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -131,8 +131,19 @@ class Chart : public QWidget
 
     // Drawing: one drawing for the screen and for images. Controls lying on
     // the chart (its child widgets, such as legend patches) stay clear of the
-    // axis labels and titles: the plot box gives way to them.
-    void render(QPainter &painter, const QRect &rect) const;
+    // axis labels and titles: the plot box gives way to them. They are part
+    // of the drawing: on the screen they paint themselves over the chart,
+    // and render() has each of them paint itself into the drawing, scaled
+    // with it, so every image, file and print holds them as seen.
+    // ControlsOnChart::Left draws what lies under them: what the chart
+    // itself paints on the screen.
+    enum class ControlsOnChart
+    {
+        Drawn,
+        Left
+    };
+    void render(QPainter &painter, const QRect &rect,
+                ControlsOnChart controls = ControlsOnChart::Drawn) const;
     // Where the axis labels and titles stand in a drawing into `rect`.
     QList<QRectF> axisTextRects(const QRect &rect) const;
     // Makes `image` a white image of the chart's size (times the device
@@ -176,6 +187,8 @@ class Chart : public QWidget
     Frame layout(const QRect &rect, const QPaintDevice *device) const;
     Frame placeParts(const QRect &rect, const QPaintDevice *device, Clearance clearance) const;
     QList<QRect> coveredRects(const QRect &rect) const;
+    QList<QWidget *> controlsOnChart() const;
+    void paintControls(QPainter &painter, const QRect &rect) const;
     std::optional<Range> dataExtent(Qt::Orientation orientation) const;
     Ranges currentRanges() const;
     void moveTo(const Ranges &target);

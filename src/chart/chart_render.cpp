@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QPolygon>
 
 #include <algorithm>
@@ -356,14 +357,22 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
 
 // The controls lying on the chart, in the coordinates of a drawing into
 // `rect`; a drawing of another size scales them with it.
+QList<QWidget *> Chart::controlsOnChart() const
+{
+    QList<QWidget *> controls;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden())
+            controls << child;
+    }
+    return controls;
+}
+
 QList<QRect> Chart::coveredRects(const QRect &rect) const
 {
     QList<QRect> covered;
     const double sx = width() > 0 ? double(rect.width()) / width() : 1;
     const double sy = height() > 0 ? double(rect.height()) / height() : 1;
-    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() || child->isHidden())
-            continue;
+    for (const QWidget *child : controlsOnChart()) {
         const QRect g = child->geometry();
         covered << QRectF(rect.left() + g.left() * sx, rect.top() + g.top() * sy, g.width() * sx,
                           g.height() * sy)
@@ -492,7 +501,32 @@ void Chart::paintStaticParts(QPainter &painter, const QRect &rect, const Frame &
     }
 }
 
-void Chart::render(QPainter &painter, const QRect &rect) const
+// Each control paints itself as on the screen, at its place scaled with
+// the drawing, in the stacking order of the chart's children.
+void Chart::paintControls(QPainter &painter, const QRect &rect) const
+{
+    const double sx = width() > 0 ? double(rect.width()) / width() : 1;
+    const double sy = height() > 0 ? double(rect.height()) / height() : 1;
+    for (QWidget *control : controlsOnChart()) {
+        painter.save();
+        painter.translate(rect.left() + control->x() * sx, rect.top() + control->y() * sy);
+        painter.scale(sx, sy);
+        if (painter.device()->devType() == QInternal::Printer) {
+            // A widget renders itself into a printer as a bitmap; recorded
+            // first, it prints as lines and text like the chart.
+            QPicture picture;
+            QPainter recorder(&picture);
+            control->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+            recorder.end();
+            painter.drawPicture(0, 0, picture);
+        } else {
+            control->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        painter.restore();
+    }
+}
+
+void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart controls) const
 {
     const Frame f = layout(rect, painter.device());
     const QRect front = f.front;
@@ -620,6 +654,8 @@ void Chart::render(QPainter &painter, const QRect &rect) const
         clipToBox();
     paintKeptLegend(painter, f);
     painter.restore();
+    if (controls == ControlsOnChart::Drawn)
+        paintControls(painter, rect);
 }
 
 } // namespace chart

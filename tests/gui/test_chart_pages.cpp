@@ -361,19 +361,14 @@ void TestChartPages::copyToClipboard()
     QImage copy = clipboard->image();
     QCOMPARE(copy.size(), QSize(784, 503));
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32), c->toImage());
+    // The copy is the drawing on the screen, legend patches included, pixel
+    // for pixel, so that a report tells the curves apart.
     for (const Patch &p : patches) {
         const QPoint centre = p.position + QPoint(8, 8);
-        QVERIFY2(copy.pixelColor(centre) != p.colour, p.square);
+        QCOMPARE(copy.pixelColor(centre), p.colour);
     }
-    // Elsewhere the copy is the drawing on the screen, pixel for pixel.
-    QImage screenElsewhere = screen.convertToFormat(QImage::Format_RGB32);
-    QImage copyElsewhere = copy.convertToFormat(QImage::Format_RGB32);
-    for (QImage *image : {&screenElsewhere, &copyElsewhere}) {
-        QPainter painter(image);
-        for (const QWidget *patch : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            painter.fillRect(patch->geometry(), Qt::black);
-    }
-    QCOMPARE(copyElsewhere, screenElsewhere);
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
+             screen.convertToFormat(QImage::Format_RGB32));
     const QImage empty = copy;
 
     // With points, while the chart's tab is hidden (CheckBox1 unticked and

@@ -15,6 +15,7 @@
 #include "core/lab.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -281,7 +282,12 @@ void TestFormLayout::legendsClearOfAxisTexts()
 
     const QList<QRectF> texts = c->axisTextRects(c->rect());
     QVERIFY(!texts.isEmpty());
-    const QImage image = c->toImage();
+    // The chart's own drawing under the controls that lie on it.
+    QImage image(c->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    c->render(painter, c->rect(), chart::Chart::ControlsOnChart::Left);
+    painter.end();
     const QColor background = c->chartColor();
     const QList<QWidget *> legend = c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QVERIFY(legend.size() >= 2);
