@@ -27,9 +27,20 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
+#ifdef TOLVIK_SVG_EXPORT
+#include <QSvgRenderer>
+#endif
+
+#include <cerrno>
+#include <tuple>
 
 namespace {
 
@@ -163,6 +174,8 @@ class TestChartMenu : public QObject
     void csvOfAShortSweep_data();
     void csvOfAShortSweep();
     void keptCurvesOutliveAStart();
+    void exportsCarryTheLegend_data();
+    void exportsCarryTheLegend();
 };
 
 void TestChartMenu::menuItems()
@@ -307,7 +320,8 @@ void TestChartMenu::failedSaveShowsTheErrorBox()
                               QDir::toNativeSeparators(answer) + "»: "),
              qPrintable(shown));
 #ifdef Q_OS_UNIX
-    QVERIFY2(shown.contains("directory", Qt::CaseInsensitive), qPrintable(shown));
+    // The system's own reason, in the language it speaks.
+    QVERIFY2(shown.contains("»: " + qt_error_string(ENOTDIR)), qPrintable(shown));
 #else
     QVERIFY2(!shown.endsWith("»: "), qPrintable(shown)); // the system's reason, in its language
 #endif
@@ -403,6 +417,108 @@ void TestChartMenu::keptCurvesOutliveAStart()
     QCOMPARE(c->keptCount() + w.form->Chart1->keptCount(), 2);
     w.form->Button5->click();
     QCOMPARE(c->keptCount() + w.form->Chart1->keptCount(), 0);
+}
+
+void TestChartMenu::exportsCarryTheLegend_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("PNG") << "png";
+#ifdef TOLVIK_SVG_EXPORT
+    QTest::newRow("SVG") << "svg";
+#endif
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("print") << "print";
+}
+
+// Graph 2's legend, "■ Uк ■ Uс" under the plot, is in every picture that
+// leaves the program as it is on the screen, read back as a viewer would.
+void TestChartMenu::exportsCarryTheLegend()
+{
+    QFETCH(QString, suffix);
+    sweep(1);
+    w.form->RadioButton12->setChecked(true); // print mode: a white chart
+    chart::Chart *c = chartOf(1);
+    QVERIFY(c->keepCurves("залишені"));
+    answer = dir.filePath("legend." + suffix);
+    const bool print = suffix == "print";
+    if (print) {
+        report::setPrintDialog([this](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer);
+            return true;
+        });
+    }
+    run(1, print ? 4 : 2);
+    report::setPrintDialog({});
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    const QByteArray bytes = [&] {
+        QFile file(answer);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!bytes.isEmpty());
+
+    const QImage screen = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage seen;
+    QString text;
+    if (suffix == "png") {
+        seen = QImage::fromData(bytes, "PNG");
+        // The screen's drawing, pixel for pixel.
+        QCOMPARE(seen.convertToFormat(QImage::Format_RGB32), screen);
+#ifdef TOLVIK_SVG_EXPORT
+    } else if (suffix == "svg") {
+        QSvgRenderer svg(bytes);
+        seen = QImage(c->size(), QImage::Format_RGB32);
+        seen.fill(Qt::white);
+        QPainter painter(&seen);
+        svg.render(&painter);
+        // A text may come in runs, one for each font that draws a part of it.
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                text += xml.readElementText();
+        }
+#endif
+    } else {
+        // Through poppler, as a PDF viewer shows it; a print fills a page of
+        // its own size, so only its text is read, and it holds no bitmap.
+        QVERIFY(!print || !bytes.contains("/Subtype /Image"));
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftoppm.isEmpty() || pdftotext.isEmpty())
+            QSKIP("poppler-utils (pdftoppm, pdftotext) is not installed");
+        QProcess tool;
+        tool.start(pdftoppm, {"-r", QString::number(c->logicalDpiX()), "-png", "-singlefile",
+                              answer, dir.filePath("legend-pdf")});
+        QVERIFY(tool.waitForFinished() && tool.exitCode() == 0);
+        seen = print ? QImage() : QImage(dir.filePath("legend-pdf.png"));
+        tool.start(pdftotext, {answer, "-"});
+        QVERIFY(tool.waitForFinished() && tool.exitCode() == 0);
+        text = QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    if (!text.isEmpty()) {
+        for (const char *words : {"Uк", "Uс", "залишені"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+    }
+    if (print)
+        return;
+    QCOMPARE(seen.size(), c->size());
+    // The patches' colours at their middles, a navy label beside each.
+    const auto navyIn = [&](const QRect &r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = seen.pixelColor(x, y);
+                if (p.blue() > 80 && p.red() < 90 && p.green() < 90)
+                    return true;
+            }
+        return false;
+    };
+    for (const auto &[panel, color, label] :
+         {std::tuple{"Panel19", QColor(0, 0, 255), "Label27"},
+          std::tuple{"Panel20", QColor(0, 128, 0), "Label28"}}) {
+        const QRect square = c->findChild<QWidget *>(panel)->geometry();
+        QCOMPARE(seen.pixelColor(square.center()), color);
+        QVERIFY2(navyIn(c->findChild<QWidget *>(label)->geometry()), label);
+    }
 }
 
 QTEST_MAIN(TestChartMenu)

@@ -29,10 +29,15 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <functional>
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
 #endif
 
 namespace {
@@ -128,6 +133,8 @@ class TestReport : public QObject
     void failedWrites_data();
     void failedWrites();
     void saveDialogs();
+    void replacingAFileIsAsked_data();
+    void replacingAFileIsAsked();
 };
 
 void TestReport::table()
@@ -277,77 +284,150 @@ void TestReport::printFillsALandscapePage()
     QVERIFY(!pdf.contains("/Subtype /Image"));
 }
 
+// What stands at the test's path before the write.
+enum class Place
+{
+    Folder,       // a plain folder
+    Missing,      // nothing: the folder is gone
+    PlainFile,    // a file where the folder should be
+    LockedFolder, // a folder its owner may only read
+    FullFs,       // a folder on a small file system with no room left
+    ReadOnlyFs,   // a folder on a file system mounted read-only
+};
+Q_DECLARE_METATYPE(Place)
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Mounts a small tmpfs at `path`, read-only if asked, after write() has put
+// files in it; only root may. Returns why not when it cannot.
+QString mountSmallFs(const QString &path, bool readOnly, const std::function<void()> &fill)
+{
+    if (geteuid() != 0)
+        return "only root mounts a file system";
+    QDir().mkpath(path);
+    const QByteArray where = QFile::encodeName(path);
+    if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        return "tmpfs: " + qt_error_string(errno);
+    fill();
+    if (readOnly &&
+        mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return "read-only remount: " + qt_error_string(errno);
+    return {};
+}
+
+// Fills the file system under `folder` to its last byte.
+void fillUp(const QString &folder)
+{
+    QFile filler(folder + "/../filler");
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) > 0) {
+    }
+    while (filler.write("x", 1) > 0) {
+    }
+}
+#endif
+
+} // namespace
+
 void TestReport::failedWrites_data()
 {
-    QTest::addColumn<QString>("path");   // relative to the test folder
-    QTest::addColumn<QString>("reason"); // part of the system's reason
-    QTest::addColumn<bool>("oldFile");   // an earlier file stands at the path
-    QTest::addColumn<int>("sizeLimit");  // bytes a file may have; 0: no limit
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<int>("error");     // the system's error, whose text the box shows
+    QTest::addColumn<bool>("oldFile");  // an earlier file stands at the path
+    QTest::addColumn<int>("sizeLimit"); // bytes a file may have; 0: no limit
 #ifdef Q_OS_UNIX
-    QTest::newRow("folder gone") << "gone/chart.png"
-                                 << "No such file" << false << 0;
-    QTest::newRow("folder is a file") << "plain/chart.png"
-                                      << "directory" << false << 0;
-    // A full disk is made with a file size limit, a read-only folder with
-    // the owner's permissions: both as POSIX has them.
-    QTest::newRow("disk full") << "full/chart.png"
-                               << "too large" << true << 100;
-    QTest::newRow("read-only folder") << "locked/chart.png"
-                                      << "ermission" << true << 0;
+    QTest::newRow("folder gone") << Place::Missing << ENOENT << false << 0;
+    QTest::newRow("folder is a file") << Place::PlainFile << ENOTDIR << false << 0;
+    // A full disk as a file size limit, which binds root too, and as a real
+    // full file system; a read-only folder by the owner's permissions, which
+    // root passes, and as a read-only file system, which stops root too.
+    QTest::newRow("file size limit") << Place::Folder << EFBIG << true << 100;
+    QTest::newRow("read-only folder") << Place::LockedFolder << EACCES << true << 0;
 #else
-    // The system words its reasons in its own language.
-    QTest::newRow("folder gone") << "gone/chart.png"
-                                 << "" << false << 0;
-    QTest::newRow("folder is a file") << "plain/chart.png"
-                                      << "" << false << 0;
+    // Windows words its own reasons, which errno does not name: 0.
+    QTest::newRow("folder gone") << Place::Missing << 0 << false << 0;
+    QTest::newRow("folder is a file") << Place::PlainFile << 0 << false << 0;
+#endif
+#ifdef Q_OS_LINUX
+    QTest::newRow("disk full") << Place::FullFs << ENOSPC << true << 0;
+    // No earlier file: Qt refuses to replace a file it may not write in
+    // words of its own before the system is asked.
+    QTest::newRow("read-only file system") << Place::ReadOnlyFs << EROFS << false << 0;
 #endif
 }
 
 void TestReport::failedWrites()
 {
-    QFETCH(QString, path);
-    QFETCH(QString, reason);
+    QFETCH(Place, place);
+    QFETCH(int, error);
     QFETCH(bool, oldFile);
     QFETCH(int, sizeLimit);
-    const bool locked = path.startsWith("locked");
 #ifdef Q_OS_UNIX
-    if (locked && geteuid() == 0)
-        QSKIP("root writes into a read-only folder");
+    if (place == Place::LockedFolder && geteuid() == 0)
+        QSKIP("root writes past a folder's permissions; the read-only file system row stops root");
 #endif
 
-    const QString folder = dir.filePath(path.section('/', 0, 0));
-    const QString target = dir.filePath(path);
-    if (path.startsWith("plain")) {
-        QFile plain(folder);
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-    } else if (!path.startsWith("gone")) {
-        QVERIFY(QDir().mkpath(folder));
-    }
+    const QString mountPoint = dir.filePath(QTest::currentDataTag());
+    const QString folder = mountPoint + "/reports";
+    const QString target = folder + "/chart.png";
     const QByteArray old = "the earlier report";
-    if (oldFile) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
+    const auto prepare = [&] {
+        if (place == Place::PlainFile) {
+            QFile plain(folder);
+            QVERIFY(QDir().mkpath(mountPoint) && plain.open(QIODevice::WriteOnly));
+            return;
+        }
+        if (place != Place::Missing)
+            QVERIFY(QDir().mkpath(folder));
+        if (oldFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+    };
+#ifdef Q_OS_LINUX
+    if (place == Place::FullFs || place == Place::ReadOnlyFs) {
+        const QString why = mountSmallFs(mountPoint, place == Place::ReadOnlyFs, [&] {
+            prepare();
+            if (place == Place::FullFs)
+                fillUp(folder);
+        });
+        if (!why.isEmpty())
+            QSKIP(qPrintable("no small file system to fill: " + why));
+    } else
+#endif
+    {
+        prepare();
     }
-    if (locked)
+    if (place == Place::LockedFolder)
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
 
     chart::Chart c;
     fill(c);
     const bool written =
         withFileSizeLimit(sizeLimit, [&] { return report::saveFile(target, report::png(c)); });
-    if (locked)
+    if (place == Place::LockedFolder)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    const QByteArray kept = readAll(target);
+#ifdef Q_OS_LINUX
+    if (place == Place::FullFs || place == Place::ReadOnlyFs)
+        umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+#endif
 
     QVERIFY(!written);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].startsWith("Не вдалося записати файл «" + QDir::toNativeSeparators(target) +
-                                  "»: ") &&
-                 !errors[0].endsWith("»: ") && errors[0].contains(reason, Qt::CaseInsensitive),
-             qPrintable(errors[0]));
+    // The reason is the system's own, in the words and the language it gives.
+    const QString start = "Не вдалося записати файл «" + QDir::toNativeSeparators(target) + "»: ";
+    if (error != 0)
+        QCOMPARE(errors[0], start + qt_error_string(error));
+    QVERIFY2(errors[0].startsWith(start) && errors[0].size() > start.size(), qPrintable(errors[0]));
     if (oldFile) {
-        QCOMPARE(readAll(target), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"chart.png"});
+        QCOMPARE(kept, old);
+        QCOMPARE(left, QStringList{"chart.png"});
     } else {
         QVERIFY(!QFileInfo::exists(target));
     }
@@ -405,6 +485,71 @@ void TestReport::saveDialogs()
     QVERIFY(readAll(answer + ".csv").startsWith("\xEF\xBB\xBF"));
     QVERIFY(errors.isEmpty());
     report::setSaveDialog({});
+}
+
+void TestReport::replacingAFileIsAsked_data()
+{
+    QTest::addColumn<bool>("image");    // an image, else the data table
+    QTest::addColumn<QString>("typed"); // the name given by the dialog
+    QTest::addColumn<bool>("exists");   // the full name stands in the folder
+    QTest::addColumn<bool>("replace");  // the student's answer
+    QTest::newRow("image, kept") << true << "keep" << true << false;
+    QTest::newRow("image, replaced") << true << "keep" << true << true;
+    QTest::newRow("data, kept") << false << "keep" << true << false;
+    QTest::newRow("data, replaced") << false << "keep" << true << true;
+    QTest::newRow("new file") << true << "new" << false << false;
+    // The dialog itself asked about a name it was given whole.
+    QTest::newRow("full name") << true << "keep.png" << true << false;
+}
+
+void TestReport::replacingAFileIsAsked()
+{
+    QFETCH(bool, image);
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+    QFETCH(bool, replace);
+    chart::Chart c;
+    fill(c);
+    const QDir folder(dir.filePath(QTest::currentDataTag()));
+    QVERIFY(folder.mkpath("."));
+    const QString full =
+        folder.filePath(QFileInfo(typed).completeBaseName() + (image ? ".png" : ".csv"));
+    const QByteArray old = "the earlier file";
+    if (exists) {
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QList<report::SaveRequest> dialogs;
+    report::setSaveDialog([&](const report::SaveRequest &r) {
+        dialogs << r;
+        // A second dialog is cancelled.
+        return report::SaveChoice{dialogs.size() == 1 ? folder.filePath(typed) : QString(),
+                                  r.filters.value(0)};
+    });
+    QStringList asked;
+    report::setReplaceQuestion([&](const QString &path, QWidget *) {
+        asked << path;
+        return replace;
+    });
+
+    if (image)
+        report::saveImage(c, "Графік 2", nullptr);
+    else
+        report::saveData(c, "Графік 2", {{"C"}, {}}, nullptr);
+    report::setSaveDialog({});
+    report::setReplaceQuestion({});
+
+    const bool typedWhole = typed.contains('.');
+    const bool askedHere = exists && !typedWhole;
+    QCOMPARE(asked, askedHere ? QStringList{full} : QStringList());
+    // "No" opens the dialog again at the name that was refused.
+    QCOMPARE(dialogs.size(), askedHere && !replace ? 2 : 1);
+    if (dialogs.size() == 2)
+        QCOMPARE(dialogs[1].suggestedPath, full);
+    const bool written = !askedHere || replace;
+    QCOMPARE(readAll(full) == old, !written);
+    QVERIFY(errors.isEmpty());
 }
 
 QTEST_MAIN(TestReport)
