@@ -110,4 +110,4 @@ void ClockLabelTest::keepsLeftEdgeAndFitsText()
 }
 
 QTEST_MAIN(ClockLabelTest)
-#include "clock_label_test.moc"
+#include "test_clock_label.moc"

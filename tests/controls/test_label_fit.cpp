@@ -58,4 +58,4 @@ void LabelFitTest::keepsTheNamedEdge()
 }
 
 QTEST_MAIN(LabelFitTest)
-#include "label_fit_test.moc"
+#include "test_label_fit.moc"

@@ -80,4 +80,4 @@ void LocaleFormatsTest::refreshReadsTheSystemLocale()
 }
 
 QTEST_GUILESS_MAIN(LocaleFormatsTest)
-#include "locale_formats_test.moc"
+#include "test_locale_formats.moc"

@@ -351,4 +351,4 @@ void SpinEditTest::everyTextChangeIsSignalled()
 }
 
 QTEST_MAIN(SpinEditTest)
-#include "spin_edit_test.moc"
+#include "test_spin_edit.moc"
