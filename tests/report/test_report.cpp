@@ -142,7 +142,7 @@ void TestReport::table()
     c.series(1)->addXY(1, 8, {}, Qt::blue);
 
     const QByteArray bytes =
-        report::csv(c, {{"C, мкФ", "Uк, В", "Uс, В"}, {"50", "50", "20", "123", "1", "3", "1"}},
+        report::csv(c, {{"Uк, В", "Uс, В"}, {"50", "50", "20", "123", "1", "3", "1"}},
                     controls::LocaleFormats::decimalSeparator());
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
@@ -161,8 +161,11 @@ void TestReport::table()
                                  "1" + s + "3" + s + "1");
     QCOMPARE(lines.value(2), "# Залишені криві 1" + s + "100" + s + "50" + s + "20" + s +
                                  local("123,389626") + s + "1" + s + "3" + s + "1");
+    // The capacitance is written with the Cyrillic С of the inputs' headers.
+    const QString capacitance = QString::fromUtf8("\u0421, мкФ");
+    QCOMPARE(capacitance.front(), report::inputHeaders().value(4).front());
     QCOMPARE(lines.value(3),
-             QStringList({q("C, мкФ"), q("Uк, В"), q("Uс, В"), q("C, мкФ (залишені 1)"),
+             QStringList({q(capacitance), q("Uк, В"), q("Uс, В"), q(capacitance + " (залишені 1)"),
                           q("Uк, В (залишені 1)"), q("Uс, В (залишені 1)")})
                  .join(s));
     // The live group has one point, the kept group three: short groups
@@ -186,9 +189,10 @@ void TestReport::tableOfKeptCurvesOnly()
     c.series(0)->clear();
     c.series(1)->clear();
     const QStringList lines =
-        QString::fromUtf8(report::csv(c, {{"C", "x", "y"}, {}}, ",")).split("\r\n");
+        QString::fromUtf8(report::csv(c, {{"x", "y"}, {}}, ",")).split("\r\n");
     QCOMPARE(lines.value(1), "# Залишені криві 1");
-    QCOMPARE(lines.value(2), "C (залишені 1);x (залишені 1);y (залишені 1)");
+    QCOMPARE(lines.value(2),
+             QString::fromUtf8("\u0421, мкФ (залишені 1);x (залишені 1);y (залишені 1)"));
     QCOMPARE(lines.size(), 3 + 3 + 1);
 }
 
