@@ -62,6 +62,13 @@ qreal distanceToSegment(QPointF p, const phasor::Arrow &a)
     return length(p - (a.tail + d * t));
 }
 
+// Draws the diagram over the whole image; the layout it drew with.
+std::optional<phasor::Layout> drawInto(QImage &image, const core::PhasorDiagram &d)
+{
+    QPainter painter(&image);
+    return phasor::render(painter, QRectF(image.rect()), &d);
+}
+
 // Whether a line segment meets a rectangle.
 bool meets(const phasor::Arrow &a, const QRectF &box)
 {
@@ -113,11 +120,7 @@ void TestPhasorDrawing::arrowsEndAtTheirVectors()
     QFETCH(QSize, size);
     const core::PhasorDiagram d = core::phasorDiagram(in);
     QImage image(size, QImage::Format_RGB32);
-    std::optional<phasor::Layout> drawn;
-    {
-        QPainter painter(&image);
-        drawn = phasor::render(painter, QRectF(image.rect()), &d);
-    }
+    const std::optional<phasor::Layout> drawn = drawInto(image, d);
     QVERIFY(drawn);
     const phasor::Layout &layout = *drawn;
     const QRectF area(image.rect());
@@ -205,11 +208,7 @@ void TestPhasorDrawing::labelsAndArcsKeepClear()
     QFETCH(QSize, size);
     const core::PhasorDiagram d = core::phasorDiagram(in);
     QImage image(size, QImage::Format_RGB32);
-    std::optional<phasor::Layout> drawn;
-    {
-        QPainter painter(&image);
-        drawn = phasor::render(painter, QRectF(image.rect()), &d);
-    }
+    const std::optional<phasor::Layout> drawn = drawInto(image, d);
     QVERIFY(drawn);
     const phasor::Layout &layout = *drawn;
     const QRectF area(image.rect());
