@@ -167,7 +167,14 @@ void paintDotted(QPainter &painter, const std::vector<QLine> &lines, std::vector
         return l.dx() == 0 || l.dy() == 0 || std::abs(l.dx()) == std::abs(l.dy());
     };
     if (!onWholePixels(painter) || !std::all_of(lines.begin(), lines.end(), straight)) {
-        painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+        QPen pen(gridColor, 1, Qt::DotLine);
+        // The pen's square caps stretch every dot by its width. A raster
+        // drawing of a thin line ignores them; a vector drawing (SVG, PDF,
+        // a print) keeps them, and its dots, two pixels long with one clear
+        // between, would read as a line.
+        if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster)
+            pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
         for (const QLine &line : lines)
             painter.drawLine(line);
         return;

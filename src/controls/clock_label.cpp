@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 #include "controls/clock_label.h"
 
-#include "controls/label_fit.h"
-
 #include <QDateTime>
 #include <QEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace controls {
 
@@ -16,6 +16,7 @@ ClockLabel::ClockLabel(QWidget *parent) : QLabel(parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &ClockLabel::tick);
     m_timer->start();
+    watchPage();
     tick();
 }
 
@@ -40,7 +41,7 @@ void ClockLabel::showTime(const QDateTime &moment)
     setText(m_format == u"c"
                 ? formatC(moment, LocaleFormats::shortDateFormat(), LocaleFormats::longTimeFormat())
                 : moment.toString(m_format));
-    fitLabelToText(this);
+    fitToText();
 }
 
 void ClockLabel::tick()
@@ -82,18 +83,51 @@ QString ClockLabel::formatLongTime(const QTime &time, const LongTimeFormat &form
     return text;
 }
 
+// The width of the text from the form's left edge, moved left where the
+// page is too narrow for it there (never left of the margin, unless the form
+// puts the clock there itself).
+void ClockLabel::fitToText()
+{
+    if (x() != m_placedLeft)
+        m_formLeft = x();
+    const int width = sizeHint().width();
+    int left = m_formLeft;
+    if (const QWidget *page = parentWidget()) {
+        const int rightmost = page->width() - pageMargin - width;
+        left = std::max(std::min(left, rightmost), std::min(m_formLeft, pageMargin));
+    }
+    m_placedLeft = left;
+    setGeometry(left, y(), width, height());
+}
+
+// A page that grows or shrinks changes the room for the text.
+void ClockLabel::watchPage()
+{
+    if (QWidget *page = parentWidget())
+        page->installEventFilter(this);
+}
+
+bool ClockLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitToText();
+    return QLabel::eventFilter(watched, event);
+}
+
 // The form sets the font after the label is built; the text size follows it.
 void ClockLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitLabelToText(this);
+        fitToText();
+    else if (event->type() == QEvent::ParentChange)
+        watchPage();
 }
 
 // The form's geometry is set after the first text; fit it before showing.
 void ClockLabel::showEvent(QShowEvent *event)
 {
-    fitLabelToText(this);
+    fitToText();
     QLabel::showEvent(event);
 }
 

@@ -4,13 +4,17 @@
 
 // The clock label: a label with a timer of its own that shows the current
 // date and time. It keeps its left edge and its height and takes the width
-// of its text.
+// of its text; a text too wide for the room right of that edge moves the
+// clock left, just enough to end a small margin inside its page, and it goes
+// back to its place as soon as the text fits there again.
 // The formats are read from LocaleFormats on every tick, so new regional
 // settings show from the next tick on.
 
 #include "controls/locale_formats.h"
 
 #include <QLabel>
+
+#include <optional>
 
 class QDateTime;
 class QTime;
@@ -41,6 +45,9 @@ class ClockLabel : public QLabel
     // Shows the given moment in the label's format and fits the label to it.
     void showTime(const QDateTime &moment);
 
+    // Between the clock's right edge and its page's when the text needs the room.
+    static constexpr int pageMargin = 8;
+
     // Format "c".
     static QString formatC(const QDateTime &moment, const QString &shortDateFormat,
                            const LongTimeFormat &longTimeFormat);
@@ -50,12 +57,19 @@ class ClockLabel : public QLabel
   protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void tick();
+    void fitToText();
+    void watchPage();
 
     QString m_format = QStringLiteral("c");
     QTimer *m_timer = nullptr;
+    // The left edge the form gives the clock, and the one the clock last
+    // gave itself: a left edge other than that one was set from outside.
+    int m_formLeft = 0;
+    std::optional<int> m_placedLeft;
 };
 
 } // namespace controls

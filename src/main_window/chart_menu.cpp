@@ -20,13 +20,13 @@
 
 namespace {
 
-// The table's headers of each graph: the capacitance, then one quantity per
-// series of the chart.
-const char *const tableHeaders[4][3] = {
-    {"C, мкФ", "I, А", nullptr},
-    {"C, мкФ", "Uк, В", "Uс, В"},
-    {"C, мкФ", "cos φ", nullptr},
-    {"C, мкФ", "φ, °", nullptr},
+// The table's headers of each graph after the capacitance's: one quantity
+// per series of the chart.
+const char *const tableHeaders[4][2] = {
+    {"I, А", nullptr},
+    {"Uк, В", "Uс, В"},
+    {"cos φ", nullptr},
+    {"φ, °", nullptr},
 };
 
 } // namespace

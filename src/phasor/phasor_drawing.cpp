@@ -48,6 +48,20 @@ QPointF unit(QPointF v)
     return length > 0 ? v / length : QPointF(1, 0);
 }
 
+QPointF onCircle(double degrees)
+{
+    const double radians = degrees * std::numbers::pi / 180;
+    return {std::cos(radians), -std::sin(radians)}; // screen y runs down
+}
+
+// An arrowhead's length for a pen width, where the vector is long enough to
+// carry it whole, and half its width as a share of its length.
+qreal arrowHeadLength(qreal width)
+{
+    return std::max<qreal>(8, 4 * width);
+}
+constexpr qreal arrowHeadSpread = 0.38;
+
 // A label: a symbol, its subscript drawn smaller and lowered, and the rest.
 struct Label
 {
@@ -57,10 +71,31 @@ struct Label
     QColor colour;
 };
 
-class LabelPainter
+Label vectorLabel(Vector v, const core::PhasorDiagram &d)
+{
+    const VectorLook &l = look(v);
+    const QString value = valueText(v, d).mid(QString::fromUtf8(l.name).size() + 1);
+    return {QString::fromUtf8(l.symbol), QString::fromUtf8(l.subscript), u'=' + value, l.colour};
+}
+
+double degreesOf(Angle a, const core::PhasorDiagram &d)
+{
+    return a == Angle::Coil ? d.coil.angle : d.applied.angle;
+}
+
+Label angleLabel(Angle a, const core::PhasorDiagram &d)
+{
+    const bool coil = a == Angle::Coil;
+    return {QString(QChar(0x03C6)), coil ? QString::fromUtf8("к") : QString(),
+            u'=' + angleText(degreesOf(a, d)),
+            coil ? look(Vector::Coil).colour : QColor(Qt::black)};
+}
+
+// The label's font and the smaller one of its subscript.
+class LabelFonts
 {
   public:
-    LabelPainter(QPainter &p, const QFont &font) : m_p(p), m_font(font), m_small(font)
+    explicit LabelFonts(const QFont &font) : m_font(font), m_small(font)
     {
         m_small.setPixelSize(std::max(8, font.pixelSize() * 3 / 4));
     }
@@ -73,33 +108,32 @@ class LabelPainter
         return {w + 4, fm.height() + (l.subscript.isEmpty() ? 0 : sm.descent())};
     }
 
-    void draw(const Label &l, const QRectF &box) const
+    void draw(QPainter &p, const Label &l, const QRectF &box) const
     {
         const QFontMetricsF fm(m_font), sm(m_small);
         // A light backing keeps the text readable where it crosses a line.
-        m_p.fillRect(box, QColor(255, 255, 255, 210));
-        m_p.setPen(l.colour);
+        p.fillRect(box, QColor(255, 255, 255, 210));
+        p.setPen(l.colour);
         qreal x = box.left() + 2;
         const qreal base = box.top() + fm.ascent();
-        m_p.setFont(m_font);
-        m_p.drawText(QPointF(x, base), l.symbol);
+        p.setFont(m_font);
+        p.drawText(QPointF(x, base), l.symbol);
         x += fm.horizontalAdvance(l.symbol);
-        m_p.setFont(m_small);
-        m_p.drawText(QPointF(x, base + sm.ascent() * 0.35), l.subscript);
+        p.setFont(m_small);
+        p.drawText(QPointF(x, base + sm.ascent() * 0.35), l.subscript);
         x += sm.horizontalAdvance(l.subscript);
-        m_p.setFont(m_font);
-        m_p.drawText(QPointF(x, base), l.rest);
+        p.setFont(m_font);
+        p.drawText(QPointF(x, base), l.rest);
     }
 
   private:
-    QPainter &m_p;
     QFont m_font;
     QFont m_small;
 };
 
-// Places labels one by one near their spots: as near as it can, covering
-// no arrowhead and no label placed before, and crossing as few lines as
-// it can.
+// Places labels one by one near their spots, inside its bounds: as near as
+// it can, and never on a vector, an arrowhead or a label placed before. Where
+// no place near the spots is free, the nearest free place in the bounds.
 class LabelPlacer
 {
   public:
@@ -107,8 +141,10 @@ class LabelPlacer
 
     // Keeps labels off a region (an arrowhead and a little beyond it).
     void block(const QRectF &region) { m_blocked.push_back(region); }
-    // Keeps labels off a line where they can.
-    void avoid(const QLineF &line) { m_lines.push_back(line); }
+    // Keeps labels at least `clearance` off a line (a vector as drawn).
+    void avoid(const QLineF &line, qreal clearance) { m_lines.push_back({line, clearance}); }
+    // Keeps labels off a curve (an angle's arc, as a polyline) where they can.
+    void avoidWherePossible(std::vector<QLineF> curve) { m_curves.push_back(std::move(curve)); }
 
     // A place to try: beside a point, on a side.
     struct Spot
@@ -118,7 +154,7 @@ class LabelPlacer
     };
 
     // Tries places around the spots, moving out from each and along it;
-    // the nearest acceptable place to the first spot wins, earlier spots
+    // the free place nearest to the first spot wins, earlier spots
     // preferred.
     QRectF place(const std::vector<Spot> &spots, QSizeF size, qreal gap)
     {
@@ -142,46 +178,93 @@ class LabelPlacer
                     const QPointF centre = spots[index].at +
                                            side * (gap + reach + step * size.height() * 0.6) +
                                            along * (shift * size.height() * 0.9);
-                    QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-                    box.moveLeft(
-                        std::clamp(box.left(), m_bounds.left(),
-                                   std::max(m_bounds.left(), m_bounds.right() - box.width())));
-                    box.moveTop(
-                        std::clamp(box.top(), m_bounds.top(),
-                                   std::max(m_bounds.top(), m_bounds.bottom() - box.height())));
+                    const QRectF box =
+                        inside(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
                     const QPointF off = box.center() - preferred;
-                    candidates.push_back(
-                        {box, std::hypot(off.x(), off.y()) +
-                                  static_cast<qreal>(index) * size.height() * 0.3});
+                    candidates.push_back({box, std::hypot(off.x(), off.y()) +
+                                                   static_cast<qreal>(index) * size.height() * 0.3 +
+                                                   curvesCrossed(box) * 2 * size.height()});
                 }
             }
         }
-        // Covering an arrowhead or a label weighs far more than any distance;
-        // crossing a line weighs a few label heights.
-        const auto cost = [this, &size](const Candidate &c) {
-            qreal total = c.score;
-            for (const QRectF &r : m_blocked)
-                total += r.intersects(c.box) ? 1e6 : 0;
-            for (const QRectF &r : m_placed)
-                total += r.intersects(c.box) ? 1e4 : 0;
-            for (const QLineF &l : m_lines)
-                total += crosses(l, c.box) ? 3 * size.height() : 0;
-            return total;
+        const auto distance = [&preferred](const QRectF &box) {
+            const QPointF off = box.center() - preferred;
+            return std::hypot(off.x(), off.y());
         };
-        QRectF best = candidates.front().box;
-        qreal bestCost = std::numeric_limits<qreal>::max();
+
+        std::optional<Candidate> best;
         for (const Candidate &c : candidates) {
-            const qreal total = cost(c);
-            if (total < bestCost) {
-                bestCost = total;
-                best = c.box;
+            if ((!best || c.score < best->score) && isFree(c.box))
+                best = c;
+        }
+        if (!best) {
+            // Anywhere in the bounds, on a grid of a third of the label's height.
+            const qreal step = std::max<qreal>(2, size.height() / 3);
+            for (qreal y = m_bounds.top(); y + size.height() <= m_bounds.bottom(); y += step) {
+                for (qreal x = m_bounds.left(); x + size.width() <= m_bounds.right(); x += step) {
+                    const QRectF box(QPointF(x, y), size);
+                    const qreal score = distance(box) + curvesCrossed(box) * 2 * size.height();
+                    if ((!best || score < best->score) && isFree(box))
+                        best = Candidate{box, score};
+                }
             }
         }
-        m_placed.push_back(best);
-        return best;
+        if (!best) {
+            // A drawing too small for the label: the place that hides least.
+            qreal leastCost = std::numeric_limits<qreal>::max();
+            for (const Candidate &c : candidates) {
+                const qreal total = c.score + 1e4 * conflicts(c.box);
+                if (total < leastCost) {
+                    leastCost = total;
+                    best = c;
+                }
+            }
+        }
+        m_placed.push_back(best->box);
+        return best->box;
     }
 
   private:
+    struct Line
+    {
+        QLineF line;
+        qreal clearance;
+    };
+
+    QRectF inside(QRectF box) const
+    {
+        box.moveLeft(std::clamp(box.left(), m_bounds.left(),
+                                std::max(m_bounds.left(), m_bounds.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), m_bounds.top(),
+                               std::max(m_bounds.top(), m_bounds.bottom() - box.height())));
+        return box;
+    }
+
+    int conflicts(const QRectF &box) const
+    {
+        int n = 0;
+        for (const QRectF &r : m_blocked)
+            n += r.intersects(box) ? 1 : 0;
+        for (const QRectF &r : m_placed)
+            n += r.intersects(box) ? 1 : 0;
+        for (const Line &l : m_lines) {
+            const qreal c = l.clearance;
+            n += crosses(l.line, box.adjusted(-c, -c, c, c)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    bool isFree(const QRectF &box) const { return conflicts(box) == 0; }
+
+    int curvesCrossed(const QRectF &box) const
+    {
+        return static_cast<int>(
+            std::count_if(m_curves.begin(), m_curves.end(), [&box](const auto &curve) {
+                return std::any_of(curve.begin(), curve.end(),
+                                   [&box](const QLineF &l) { return crosses(l, box); });
+            }));
+    }
+
     static bool crosses(const QLineF &line, const QRectF &box)
     {
         if (box.contains(line.p1()) || box.contains(line.p2()))
@@ -199,7 +282,8 @@ class LabelPlacer
     QRectF m_bounds;
     std::vector<QRectF> m_blocked;
     std::vector<QRectF> m_placed;
-    std::vector<QLineF> m_lines;
+    std::vector<Line> m_lines;
+    std::vector<std::vector<QLineF>> m_curves;
 };
 
 void drawArrow(QPainter &p, const Arrow &a, const QColor &colour, qreal width)
@@ -210,8 +294,8 @@ void drawArrow(QPainter &p, const Arrow &a, const QColor &colour, qreal width)
         return;
     const QPointF u = d / length;
     const QPointF n(-u.y(), u.x());
-    const qreal headLength = std::min(length, std::max<qreal>(8, 4 * width));
-    const qreal halfWidth = headLength * 0.38;
+    const qreal headLength = std::min(length, arrowHeadLength(width));
+    const qreal halfWidth = headLength * arrowHeadSpread;
     const QPointF base = a.head - u * headLength;
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a.tail, a.head - u * (headLength * 0.7));
@@ -281,8 +365,29 @@ qreal labelPixelSize(const QRectF &area)
     return std::clamp<qreal>(std::min(area.width(), area.height()) / 32, 11, 20);
 }
 
-Layout::Layout(const core::PhasorDiagram &d, const QRectF &area, qreal fontHeight)
+QRectF Arc::bounds() const
 {
+    // The arc's ends and the points straight right, up, left or down of the
+    // centre that it passes.
+    const double from = std::min(0.0, degrees);
+    const double to = std::max(0.0, degrees);
+    QRectF box(centre + onCircle(from) * radius, QSizeF());
+    const auto take = [&](double angle) {
+        const QPointF p = centre + onCircle(angle) * radius;
+        box.setLeft(std::min(box.left(), p.x()));
+        box.setRight(std::max(box.right(), p.x()));
+        box.setTop(std::min(box.top(), p.y()));
+        box.setBottom(std::max(box.bottom(), p.y()));
+    };
+    take(to);
+    for (double quarter = std::ceil(from / 90) * 90; quarter < to; quarter += 90)
+        take(quarter);
+    return box;
+}
+
+Layout::Layout(const core::PhasorDiagram &d, const QRectF &area, const QFont &font)
+{
+    const qreal fontHeight = QFontMetricsF(font).height();
     // Room for the labels beside the figure and for the scale marks below it.
     const qreal side = std::min(7 * fontHeight, area.width() / 4);
     QRectF inner = area.adjusted(side, 3.2 * fontHeight, -side, -6.4 * fontHeight);
@@ -348,6 +453,100 @@ Layout::Layout(const core::PhasorDiagram &d, const QRectF &area, qreal fontHeigh
     // Round values whose marks are some five font heights long.
     m_voltMark = roundMarkBelow(5 * fontHeight / m_pixelsPerVolt);
     m_ampereMark = roundMarkBelow(5 * fontHeight / m_pixelsPerAmpere);
+
+    // Arcs and labels keep off the edges and off the row of the scale marks.
+    const QRectF room = area.adjusted(2, 2, -2, -2.2 * fontHeight);
+    placeArcs(d, room, fontHeight);
+    placeLabels(d, room, font);
+}
+
+// phi inside phi к, each as wide as the room allows: an arc that would
+// reach past an edge (a short Uк near the top, a small window) is drawn
+// smaller.
+void Layout::placeArcs(const core::PhasorDiagram &d, const QRectF &room, qreal fontHeight)
+{
+    const qreal uPixels = d.applied.magnitude * m_pixelsPerVolt;
+    const qreal phiRadius = std::clamp<qreal>(uPixels * 0.3, 2 * fontHeight, 4 * fontHeight);
+    const qreal wanted[angleCount] = {phiRadius + 1.5 * fontHeight, phiRadius};
+    constexpr qreal pen = 1; // half the arc's pen and a little more
+    for (int i = 0; i < angleCount; ++i) {
+        Arc &arc = m_arcs[i];
+        arc.centre = m_origin;
+        arc.degrees = degreesOf(static_cast<Angle>(i), d);
+        arc.radius = 1;
+        const QRectF unitBox = arc.bounds().translated(-m_origin);
+        qreal radius = wanted[i];
+        if (unitBox.left() < 0)
+            radius = std::min(radius, (m_origin.x() - room.left() - pen) / -unitBox.left());
+        if (unitBox.right() > 0)
+            radius = std::min(radius, (room.right() - pen - m_origin.x()) / unitBox.right());
+        if (unitBox.top() < 0)
+            radius = std::min(radius, (m_origin.y() - room.top() - pen) / -unitBox.top());
+        if (unitBox.bottom() > 0)
+            radius = std::min(radius, (room.bottom() - pen - m_origin.y()) / unitBox.bottom());
+        arc.radius = std::max<qreal>(0, radius);
+    }
+    // Two arcs cut to the same edge stay apart.
+    Arc &coil = m_arcs[static_cast<int>(Angle::Coil)];
+    Arc &circuit = m_arcs[static_cast<int>(Angle::Circuit)];
+    if (circuit.radius > coil.radius - fontHeight / 2)
+        circuit.radius = std::max(coil.radius - fontHeight, coil.radius / 2);
+}
+
+// The angles' labels first: they have the least room, near the origin.
+// Then each vector's, beside the vector at its own spot, then further along
+// it, then on its other side.
+void Layout::placeLabels(const core::PhasorDiagram &d, const QRectF &room, const QFont &font)
+{
+    const qreal fontHeight = QFontMetricsF(font).height();
+    const LabelFonts fonts(font);
+    LabelPlacer placer(room);
+    for (int i = 0; i < vectorCount; ++i) {
+        const Arrow a = m_arrows[i];
+        const VectorLook &l = looks[i];
+        placer.avoid(QLineF(a.tail, a.head), arrowHeadLength(l.width) * arrowHeadSpread + 1);
+        placer.block(QRectF(a.head - QPointF(8, 8), QSizeF(16, 16)));
+    }
+    for (const Arc &arc : m_arcs) {
+        constexpr int pieces = 12;
+        std::vector<QLineF> curve;
+        for (int k = 0; k < pieces; ++k) {
+            curve.emplace_back(arc.centre + onCircle(arc.degrees * k / pieces) * arc.radius,
+                               arc.centre + onCircle(arc.degrees * (k + 1) / pieces) * arc.radius);
+        }
+        placer.avoidWherePossible(std::move(curve));
+    }
+    const qreal gap = fontHeight * 0.3;
+    for (int i = 0; i < angleCount; ++i) {
+        const Arc &arc = m_arcs[i];
+        const QPointF away(0, arc.degrees < 0 ? 1 : -1);
+        std::vector<LabelPlacer::Spot> spots;
+        for (double part : {0.5, 0.8, 0.2, 1.0}) {
+            const QPointF radial = onCircle(arc.degrees * part);
+            spots.push_back({arc.centre + radial * arc.radius, radial});
+            spots.push_back({arc.centre + radial * arc.radius, away});
+        }
+        m_angleLabels[i] =
+            placer.place(spots, fonts.size(angleLabel(static_cast<Angle>(i), d)), gap);
+    }
+    for (Vector v : {Vector::Applied, Vector::Coil, Vector::Capacitor, Vector::Inductive,
+                     Vector::Resistive, Vector::Current}) {
+        const int i = static_cast<int>(v);
+        const Arrow a = m_arrows[i];
+        const QPointF dir = a.head - a.tail;
+        // Screen y runs down: the counter-clockwise normal of (x, y) is (y, -x).
+        const QPointF ccw =
+            std::hypot(dir.x(), dir.y()) > 0 ? QPointF(dir.y(), -dir.x()) : QPointF(0, -1);
+        const QPointF sideOf = labelSpots[i].counterClockwise ? ccw : -ccw;
+        std::vector<LabelPlacer::Spot> spots;
+        for (const QPointF side : {sideOf, -sideOf}) {
+            for (qreal shift : {0.0, -0.2, 0.15, -0.35, 0.3}) {
+                const qreal f = std::clamp<qreal>(labelSpots[i].fraction + shift, 0.1, 0.92);
+                spots.push_back({a.tail + dir * f, side});
+            }
+        }
+        m_vectorLabels[i] = placer.place(spots, fonts.size(vectorLabel(v, d)), gap);
+    }
 }
 
 QString notice()
@@ -378,7 +577,7 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
         return std::nullopt;
     }
     const core::PhasorDiagram &d = *diagram;
-    const Layout layout(d, area, fontHeight);
+    const Layout layout(d, area, font);
     const QPointF origin = layout.origin();
 
     // The reference line of the current.
@@ -387,31 +586,12 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
                QPointF(area.right() - fontHeight, origin.y()));
 
     // The angles: phi к of the coil and phi of the circuit, from the current.
-    const qreal uPixels = d.applied.magnitude * layout.pixelsPerVolt();
-    const qreal phiRadius = std::clamp<qreal>(uPixels * 0.3, 2 * fontHeight, 4 * fontHeight);
-    const qreal coilRadius = phiRadius + 1.5 * fontHeight;
-    struct AngleMark
-    {
-        double degrees;
-        qreal radius;
-        const char *subscript;
-        QColor colour;
-    };
-    const AngleMark angles[] = {
-        {d.coil.angle, coilRadius, "к", look(Vector::Coil).colour},
-        {d.applied.angle, phiRadius, "", Qt::black},
-    };
-    for (const AngleMark &a : angles) {
-        p.setPen(QPen(a.colour, 1.2));
-        // An arc opening upwards stays below the drawing's top edge: with a
-        // short Uк its radius would otherwise reach past the window.
-        qreal radius = a.radius;
-        const qreal rise = std::sin(std::min(std::abs(a.degrees), 90.0) * std::numbers::pi / 180);
-        if (a.degrees > 0 && rise > 0)
-            radius =
-                std::max<qreal>(fontHeight, std::min(radius, (origin.y() - area.top()) / rise));
-        const QRectF box(origin - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        p.drawArc(box, 0, static_cast<int>(std::lround(a.degrees * 16)));
+    for (int i = 0; i < angleCount; ++i) {
+        const Arc arc = layout.arc(static_cast<Angle>(i));
+        p.setPen(QPen(angleLabel(static_cast<Angle>(i), d).colour, 1.2));
+        const QRectF box(arc.centre - QPointF(arc.radius, arc.radius),
+                         QSizeF(2 * arc.radius, 2 * arc.radius));
+        p.drawArc(box, 0, static_cast<int>(std::lround(arc.degrees * 16)));
     }
 
     // U_R and U_L, the coil's components, are drawn thinner and on top: U_L
@@ -428,55 +608,14 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
         draw(Vector::Current);
 
     // Labels last, so that no line covers them.
-    LabelPainter labels(p, font);
-    // Below the figure the scale marks keep their row.
-    LabelPlacer placer(area.adjusted(2, 2, -2, -2.2 * fontHeight));
+    const LabelFonts labels(font);
+    for (int i = 0; i < angleCount; ++i) {
+        const auto a = static_cast<Angle>(i);
+        labels.draw(p, angleLabel(a, d), layout.label(a));
+    }
     for (int i = 0; i < vectorCount; ++i) {
-        const Arrow a = layout.arrow(static_cast<Vector>(i));
-        placer.avoid(QLineF(a.tail, a.head));
-    }
-    const qreal gap = fontHeight * 0.3;
-    for (int i = 0; i < vectorCount; ++i) {
-        const QPointF head = layout.arrow(static_cast<Vector>(i)).head;
-        placer.block(QRectF(head - QPointF(8, 8), QSizeF(16, 16)));
-    }
-    const QString separator = QStringLiteral("=");
-    // The angles first: their labels have the least room, near the origin.
-    for (const AngleMark &a : angles) {
-        const QPointF away(0, a.degrees < 0 ? 1 : -1);
-        std::vector<LabelPlacer::Spot> spots;
-        for (double part : {0.5, 0.8, 0.2, 1.0}) {
-            const double angle = a.degrees * part / core::degreesPerRadian;
-            const QPointF radial(std::cos(angle), -std::sin(angle));
-            spots.push_back({origin + radial * a.radius, radial});
-            spots.push_back({origin + radial * a.radius, away});
-        }
-        const Label label{QString(QChar(0x03C6)), QString::fromUtf8(a.subscript),
-                          separator + angleText(a.degrees), a.colour};
-        labels.draw(label, placer.place(spots, labels.size(label), gap));
-    }
-    for (Vector v : {Vector::Applied, Vector::Coil, Vector::Capacitor, Vector::Inductive,
-                     Vector::Resistive, Vector::Current}) {
-        const int i = static_cast<int>(v);
-        const Arrow a = layout.arrow(v);
-        const QPointF dir = a.head - a.tail;
-        // Screen y runs down: the counter-clockwise normal of (x, y) is (y, -x).
-        const QPointF ccw =
-            std::hypot(dir.x(), dir.y()) > 0 ? QPointF(dir.y(), -dir.x()) : QPointF(0, -1);
-        const QPointF sideOf = labelSpots[i].counterClockwise ? ccw : -ccw;
-        const QString value = valueText(v, d).mid(QString::fromUtf8(looks[i].name).size() + 1);
-        const Label label{QString::fromUtf8(looks[i].symbol), QString::fromUtf8(looks[i].subscript),
-                          separator + value, looks[i].colour};
-        // Beside the vector at its own spot first, then further along it,
-        // then on its other side.
-        std::vector<LabelPlacer::Spot> spots;
-        for (const QPointF side : {sideOf, -sideOf}) {
-            for (qreal shift : {0.0, -0.2, 0.15, -0.35, 0.3}) {
-                const qreal f = std::clamp<qreal>(labelSpots[i].fraction + shift, 0.1, 0.92);
-                spots.push_back({a.tail + dir * f, side});
-            }
-        }
-        labels.draw(label, placer.place(spots, labels.size(label), gap));
+        const auto v = static_cast<Vector>(i);
+        labels.draw(p, vectorLabel(v, d), layout.label(v));
     }
 
     // The scale marks: a round value of each unit, to the drawing's scales.

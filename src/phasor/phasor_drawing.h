@@ -10,6 +10,7 @@
 #include "core/phasor.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -62,20 +63,45 @@ struct Arrow
     QPointF head;
 };
 
+// The angles marked by arcs about the origin, from the current.
+enum class Angle
+{
+    Coil,   // phi к, to Uк
+    Circuit // phi, to U
+};
+inline constexpr int angleCount = 2;
+
+struct Arc
+{
+    QPointF centre;
+    qreal radius = 0;
+    double degrees = 0; // from the current; positive: counter-clockwise
+
+    // The smallest rectangle around the arc's line.
+    QRectF bounds() const;
+};
+
 // Where the diagram lies in an area: the voltages to one scale, head to
 // tail from the origin (U_R, U_L, then Uс from the end of Uк; Uк and U from
 // the origin), the current along the same line to a scale of its own. The
 // figure fills the area, leaving room for the labels and the scale marks.
+// The arcs and the labels stay inside the area above the scale marks; no
+// label lies on a vector or on another label.
 class Layout
 {
   public:
-    Layout(const core::PhasorDiagram &d, const QRectF &area, qreal fontHeight);
+    // font: the labels' font.
+    Layout(const core::PhasorDiagram &d, const QRectF &area, const QFont &font);
 
     // getters:
     QPointF origin() const { return m_origin; }
     double pixelsPerVolt() const { return m_pixelsPerVolt; }
     double pixelsPerAmpere() const { return m_pixelsPerAmpere; }
     Arrow arrow(Vector v) const { return m_arrows[static_cast<int>(v)]; }
+    Arc arc(Angle a) const { return m_arcs[static_cast<int>(a)]; }
+    // Where the label of a vector and of an angle stands.
+    QRectF label(Vector v) const { return m_vectorLabels[static_cast<int>(v)]; }
+    QRectF label(Angle a) const { return m_angleLabels[static_cast<int>(a)]; }
     // The scale marks: a round value of each unit and its length in pixels.
     double voltMark() const { return m_voltMark; }
     double ampereMark() const { return m_ampereMark; }
@@ -84,6 +110,9 @@ class Layout
     bool currentBeneath() const { return m_currentBeneath; }
 
   private:
+    void placeArcs(const core::PhasorDiagram &d, const QRectF &room, qreal fontHeight);
+    void placeLabels(const core::PhasorDiagram &d, const QRectF &room, const QFont &font);
+
     QPointF m_origin;
     double m_pixelsPerVolt = 1;
     double m_pixelsPerAmpere = 1;
@@ -91,6 +120,9 @@ class Layout
     double m_ampereMark = 1;
     bool m_currentBeneath = false;
     std::array<Arrow, vectorCount> m_arrows{};
+    std::array<Arc, angleCount> m_arcs{};
+    std::array<QRectF, vectorCount> m_vectorLabels{};
+    std::array<QRectF, angleCount> m_angleLabels{};
 };
 
 // The font height of the labels for an area, so that the drawing stays

@@ -12,6 +12,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #ifdef TOLVIK_SVG_EXPORT
+#include <QFontInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #endif
 
@@ -25,6 +28,50 @@ QSizeF sizeInPoints(const chart::Chart &chart)
     return QSizeF(chart.width() * 72.0 / chart.logicalDpiX(),
                   chart.height() * 72.0 / chart.logicalDpiY());
 }
+
+#ifdef TOLVIK_SVG_EXPORT
+// A family as a CSS font-family value: quoted unless it is plain words.
+QString cssFamily(const QString &family)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9 _-]*$"));
+    if (plain.match(family).hasMatch())
+        return family;
+    QString quoted = family;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The generator names each text's font as the chart asks for it ("MS Sans
+// Serif", "Arial"), which other machines mostly lack, so that they would
+// draw the text in a font of their own choosing. Name the family that was
+// drawn here instead, with a generic family after it.
+QByteArray withDrawnFonts(const QByteArray &svg)
+{
+    static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(svg);
+    QString out;
+    out.reserve(text.size());
+    QHash<QString, QString> drawn;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : attribute.globalMatch(text)) {
+        const QString asked = m.captured(1);
+        auto known = drawn.find(asked);
+        if (known == drawn.end()) {
+            const QFontInfo info{QFont(asked)};
+            const QString generic =
+                info.fixedPitch() ? QStringLiteral("monospace") : QStringLiteral("sans-serif");
+            known = drawn.insert(
+                asked, (cssFamily(info.family()) + QLatin1String(", ") + generic).toHtmlEscaped());
+        }
+        out += QStringView(text).mid(from, m.capturedStart(1) - from);
+        out += *known;
+        from = m.capturedEnd(1);
+    }
+    out += QStringView(text).mid(from);
+    return out.toUtf8();
+}
+#endif
 
 } // namespace
 
@@ -52,7 +99,7 @@ QByteArray svg(const chart::Chart &chart, const QString &title)
     QPainter painter(&generator);
     chart.render(painter, chart.rect());
     painter.end();
-    return bytes;
+    return withDrawnFonts(bytes);
 }
 #endif
 

@@ -32,6 +32,11 @@ QString quoted(QString field, QChar separator)
 
 } // namespace
 
+QString capacitanceHeader()
+{
+    return QString(QChar(0x0421)) + QStringLiteral(", мкФ"); // Cyrillic Es
+}
+
 QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
                const QString &decimalSeparator)
 {
@@ -69,7 +74,8 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
     QStringList headers;
     std::size_t rows = 0;
     for (const Group &g : groups) {
-        for (int h = 0; h <= int(g.curves.size()); ++h)
+        headers << capacitanceHeader() + g.suffix;
+        for (int h = 0; h < int(g.curves.size()); ++h)
             headers << layout.headers.value(h) + g.suffix;
         for (const chart::PointStore *points : g.curves)
             rows = std::max(rows, points->size());

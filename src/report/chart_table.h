@@ -20,10 +20,14 @@ class Chart;
 
 namespace report {
 
+// The header of the capacitance column, with the Cyrillic С of the settings
+// page ("С початкова"): "С, мкФ".
+QString capacitanceHeader();
+
 struct TableLayout
 {
-    // The capacitance and then one quantity per series, with units:
-    // {"C, мкФ", "I, А"}.
+    // One quantity per series, with units: {"Uк, В", "Uс, В"}. The
+    // capacitance column before them has capacitanceHeader().
     QStringList headers;
     // The live sweep's inputs as inputTexts() gives them; empty when unknown.
     // A kept set's inputs are its details.

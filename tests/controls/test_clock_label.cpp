@@ -40,6 +40,8 @@ class ClockLabelTest : public QObject
     void formatC_data();
     void formatC();
     void keepsLeftEdgeAndFitsText();
+    void staysInsideItsPage_data();
+    void staysInsideItsPage();
 };
 
 void ClockLabelTest::formatC_data()
@@ -88,6 +90,7 @@ void ClockLabelTest::keepsLeftEdgeAndFitsText()
     LocaleFormats::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     LocaleFormats::setLongTimeFormat(timeFormat(true, Designator::None));
     QWidget page;
+    page.resize(784, 503); // the information page
     ClockLabel clock(&page);
     clock.setGeometry(584, 176, 165, 24);
 
@@ -107,6 +110,68 @@ void ClockLabelTest::keepsLeftEdgeAndFitsText()
     clock.showTime(at(13, 5, 9));
     QCOMPARE(clock.text(), QStringLiteral("05.03.2024 1:05:09 PM"));
     QCOMPARE(clock.interval(), 1000);
+}
+
+void ClockLabelTest::staysInsideItsPage_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<LongTimeFormat>("longTime");
+    QTest::addColumn<int>("pageWidth");
+    const auto h24 = timeFormat(true, Designator::None);
+    const auto after = timeFormat(false, Designator::After);
+    QTest::newRow("uk_UA") << "dd.MM.yyyy" << h24 << 784;
+    QTest::newRow("de_DE") << "dd.MM.yy" << h24 << 784;
+    QTest::newRow("en_US") << "M/d/yyyy" << after << 784;
+    QTest::newRow("en_US, narrow page") << "M/d/yyyy" << after << 700;
+    QTest::newRow("long date, narrow page") << "dddd, d MMMM yyyy" << after << 640;
+}
+
+// Where the text is wider than the room right of the form's left edge, the
+// clock moves left just enough to end the margin inside its page, and goes
+// back to its place when a shorter text fits there again.
+void ClockLabelTest::staysInsideItsPage()
+{
+    QFETCH(QString, dateFormat);
+    QFETCH(LongTimeFormat, longTime);
+    QFETCH(int, pageWidth);
+    LocaleFormats::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
+    LocaleFormats::setLongTimeFormat(timeFormat(true, Designator::None));
+    QWidget window; // shown, so that the page's resizing reaches the clock at once
+    QWidget page(&window);
+    page.resize(pageWidth, 503);
+    window.show();
+    ClockLabel clock(&page);
+    QFont font = clock.font();
+    font.setPixelSize(19);
+    clock.setFont(font);
+    clock.setGeometry(584, 176, 165, 24);
+    const QDateTime evening(QDate(2026, 12, 15), QTime(16, 45, 40));
+    const auto placed = [&clock](int width) {
+        const int room = width - ClockLabel::pageMargin;
+        return QRect(std::min(584, room - clock.sizeHint().width()), 176, clock.sizeHint().width(),
+                     24);
+    };
+    clock.showTime(evening);
+    const QRect ukrainian = placed(pageWidth);
+
+    LocaleFormats::setShortDateFormat(dateFormat);
+    LocaleFormats::setLongTimeFormat(longTime);
+    clock.showTime(evening);
+    QCOMPARE(clock.geometry(), placed(pageWidth));
+    QVERIFY2(QRect(0, 0, pageWidth - ClockLabel::pageMargin, 503).contains(clock.geometry()),
+             qPrintable(clock.text()));
+
+    // The page's width alone decides too: a wide page gives the room back.
+    page.resize(2000, 503);
+    QCOMPARE(clock.x(), 584);
+    page.resize(pageWidth, 503);
+    QCOMPARE(clock.geometry(), placed(pageWidth));
+
+    // A text that fits again puts the clock back where it stood.
+    LocaleFormats::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
+    LocaleFormats::setLongTimeFormat(timeFormat(true, Designator::None));
+    clock.showTime(evening);
+    QCOMPARE(clock.geometry(), ukrainian);
 }
 
 QTEST_MAIN(ClockLabelTest)

@@ -332,10 +332,12 @@ void TestChartMenu::csvOfAShortSweep_data()
 {
     QTest::addColumn<int>("g");
     QTest::addColumn<QStringList>("headers");
-    QTest::newRow("graph 1") << 0 << QStringList{"C, мкФ", "I, А"};
-    QTest::newRow("graph 2") << 1 << QStringList{"C, мкФ", "Uк, В", "Uс, В"};
-    QTest::newRow("graph 3") << 2 << QStringList{"C, мкФ", "cos φ"};
-    QTest::newRow("graph 4") << 3 << QStringList{"C, мкФ", "φ, °"};
+    // The capacitance with the Cyrillic С of the settings page.
+    const QString c = QString::fromUtf8("\u0421, мкФ");
+    QTest::newRow("graph 1") << 0 << QStringList{c, "I, А"};
+    QTest::newRow("graph 2") << 1 << QStringList{c, "Uк, В", "Uс, В"};
+    QTest::newRow("graph 3") << 2 << QStringList{c, "cos φ"};
+    QTest::newRow("graph 4") << 3 << QStringList{c, "φ, °"};
 }
 
 void TestChartMenu::csvOfAShortSweep()
@@ -357,7 +359,7 @@ void TestChartMenu::csvOfAShortSweep()
     bytes.remove(0, 3);
     const bool comma = controls::LocaleFormats::decimalSeparator() == ",";
     const QList<QStringList> rows = readCsv(bytes, comma ? ';' : ',');
-    QVERIFY2(bytes.contains(comma ? "C, мкФ;" : "\"C, мкФ\","), bytes.constData());
+    QVERIFY2(bytes.contains(comma ? "\u0421, мкФ;" : "\"\u0421, мкФ\","), bytes.constData());
 
     // Inputs as comment rows: the live sweep, then the kept one.
     QCOMPARE(rows.size(), 3 + 1 + 3);

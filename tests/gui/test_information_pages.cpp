@@ -156,6 +156,8 @@ class TestInformationPages : public QObject
     void hints();
     void clockShowsTheCurrentTime();
     void clockKeepsItsLeftEdge();
+    void clockStaysInsideThePage_data();
+    void clockStaysInsideThePage();
     void helpShowsOneAboutWindow();
     void enterRightAfterHelpClosesAbout();
     void altH_data();
@@ -175,6 +177,7 @@ void TestInformationPages::cleanup()
     w.form->setAboutWindow(nullptr);
     about.reset();
     w.form.reset();
+    LocaleFormats::refresh();
 }
 
 void TestInformationPages::memoTexts_data()
@@ -503,6 +506,52 @@ void TestInformationPages::clockKeepsItsLeftEdge()
     QCOMPARE(clock->size(), QSize(clock->sizeHint().width(), 24));
     QCOMPARE(clock->interval(), 1000);
     QCOMPARE(clock->format(), QString("c"));
+}
+
+void TestInformationPages::clockStaysInsideThePage_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("timeFormat");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("uk_UA") << "dd.MM.yyyy"
+                           << "HH:mm:ss"
+                           << "15.12.2026 16:45:40";
+    QTest::newRow("de_DE") << "dd.MM.yy"
+                           << "HH:mm:ss"
+                           << "15.12.26 16:45:40";
+    QTest::newRow("en_US") << "M/d/yyyy"
+                           << "h:mm:ss AP"
+                           << "12/15/2026 4:45:40 PM";
+}
+
+// Under a date format longer than the Ukrainian one the clock's text would
+// run off the page: the clock moves left just enough, clear of the emblem
+// above it and of every other control; where the text fits it stays at 584.
+void TestInformationPages::clockStaysInsideThePage()
+{
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, timeFormat);
+    ClockLabel *clock = w.form->abcClockLabel1;
+    LocaleFormats::setShortDateFormat(dateFormat);
+    LocaleFormats::setLongTimeFormat(controls::LongTimeFormat::fromPattern(timeFormat));
+    clock->showTime(QDateTime(QDate(2026, 12, 15), QTime(16, 45, 40)));
+    QTEST(clock->text(), "expected");
+
+    const QRect page = w.form->TabSheet1->rect();
+    QCOMPARE(clock->size(), QSize(clock->sizeHint().width(), 24));
+    QCOMPARE(clock->y(), 176);
+    QVERIFY2(page.adjusted(0, 0, -ClockLabel::pageMargin, 0).contains(clock->geometry()),
+             qPrintable(QString("%1 at %2..%3")
+                            .arg(clock->text())
+                            .arg(clock->x())
+                            .arg(clock->geometry().right())));
+    if (584 + clock->width() <= page.right() + 1 - ClockLabel::pageMargin)
+        QCOMPARE(clock->x(), 584);
+    for (QWidget *child : w.form->TabSheet1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != clock && child->objectName() != u"Bevel1")
+            QVERIFY2(!child->geometry().intersects(clock->geometry()),
+                     qPrintable(child->objectName()));
+    }
 }
 
 // A second Help click brings back the same window, where the student left

@@ -4,7 +4,8 @@
 // The phasor diagram on paper: every arrow drawn ends where the layout puts
 // its vector, within 2 pixels and without running past it, at the three
 // characteristic capacitances and at small, normal and large sizes; the
-// layout keeps the figure inside the drawing and to scale.
+// layout keeps the figure inside the drawing and to scale, and its labels
+// and arcs inside the drawing and off the vectors.
 
 #include "controls/fonts.h"
 #include "controls/locale_formats.h"
@@ -61,6 +62,28 @@ qreal distanceToSegment(QPointF p, const phasor::Arrow &a)
     return length(p - (a.tail + d * t));
 }
 
+// Draws the diagram over the whole image; the layout it drew with.
+std::optional<phasor::Layout> drawInto(QImage &image, const core::PhasorDiagram &d)
+{
+    QPainter painter(&image);
+    return phasor::render(painter, QRectF(image.rect()), &d);
+}
+
+// Whether a line segment meets a rectangle.
+bool meets(const phasor::Arrow &a, const QRectF &box)
+{
+    if (box.contains(a.tail) || box.contains(a.head))
+        return true;
+    const QLineF line(a.tail, a.head);
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; ++i) {
+        if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4])) ==
+            QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPhasorDrawing : public QObject
@@ -75,6 +98,8 @@ class TestPhasorDrawing : public QObject
     }
     void arrowsEndAtTheirVectors_data();
     void arrowsEndAtTheirVectors();
+    void labelsAndArcsKeepClear_data();
+    void labelsAndArcsKeepClear();
     void noticeBeforeAnyState();
 };
 
@@ -95,11 +120,7 @@ void TestPhasorDrawing::arrowsEndAtTheirVectors()
     QFETCH(QSize, size);
     const core::PhasorDiagram d = core::phasorDiagram(in);
     QImage image(size, QImage::Format_RGB32);
-    std::optional<phasor::Layout> drawn;
-    {
-        QPainter painter(&image);
-        drawn = phasor::render(painter, QRectF(image.rect()), &d);
-    }
+    const std::optional<phasor::Layout> drawn = drawInto(image, d);
     QVERIFY(drawn);
     const phasor::Layout &layout = *drawn;
     const QRectF area(image.rect());
@@ -148,6 +169,77 @@ void TestPhasorDrawing::arrowsEndAtTheirVectors()
             QVERIFY2(!tintedAt(image, a.head + u * beyond, phasor::look(v).colour),
                      qPrintable(QString("vector %1 runs past its end").arg(i)));
         }
+    }
+}
+
+void TestPhasorDrawing::labelsAndArcsKeepClear_data()
+{
+    QTest::addColumn<core::CircuitInputs>("in");
+    QTest::addColumn<QSize>("size");
+    struct State
+    {
+        const char *name;
+        double voltage;
+        double capacitance;
+    };
+    const State states[] = {
+        {"1 uF", 100, 1},
+        {"example 1: 25 uF", 100, 25},
+        {"resonance: 25,8 uF", 100, 25.8},
+        {"example 2: 26 uF", 100, 26},
+        {"example 3: 200 V, 26 uF", 200, 26},
+        {"30 uF", 100, 30},
+    };
+    for (const State &state : states) {
+        core::CircuitInputs in = coilOne(state.capacitance);
+        in.voltage = state.voltage;
+        for (QSize size : {QSize(360, 300), QSize(560, 500), QSize(1000, 700)})
+            QTest::addRow("%s, %dx%d", state.name, size.width(), size.height()) << in << size;
+    }
+}
+
+// Labels never hide a vector (its line as drawn) nor each other, and every
+// label and arc lies inside the drawing: far below resonance Uк and its
+// parts are short and the origin lies near the top, so φк's arc and the
+// labels of U_R, U_L and Uк have little room.
+void TestPhasorDrawing::labelsAndArcsKeepClear()
+{
+    QFETCH(core::CircuitInputs, in);
+    QFETCH(QSize, size);
+    const core::PhasorDiagram d = core::phasorDiagram(in);
+    QImage image(size, QImage::Format_RGB32);
+    const std::optional<phasor::Layout> drawn = drawInto(image, d);
+    QVERIFY(drawn);
+    const phasor::Layout &layout = *drawn;
+    const QRectF area(image.rect());
+
+    QList<QPair<QString, QRectF>> labels;
+    for (int i = 0; i < phasor::vectorCount; ++i) {
+        const auto v = static_cast<Vector>(i);
+        labels.append({QString::fromUtf8(phasor::look(v).name), layout.label(v)});
+    }
+    labels.append({"phi k", layout.label(phasor::Angle::Coil)});
+    labels.append({"phi", layout.label(phasor::Angle::Circuit)});
+    for (int i = 0; i < labels.size(); ++i) {
+        const auto &[name, box] = labels[i];
+        QVERIFY2(!box.isEmpty() && area.contains(box), qPrintable(name + " outside"));
+        for (int j = i + 1; j < labels.size(); ++j) {
+            QVERIFY2(!box.intersects(labels[j].second),
+                     qPrintable(name + " on " + labels[j].first));
+        }
+        for (int k = 0; k < phasor::vectorCount; ++k) {
+            const auto v = static_cast<Vector>(k);
+            const qreal half = phasor::look(v).width / 2;
+            QVERIFY2(
+                !meets(layout.arrow(v), box.adjusted(-half, -half, half, half)),
+                qPrintable(name + " on the vector " + QString::fromUtf8(phasor::look(v).name)));
+        }
+    }
+    for (phasor::Angle a : {phasor::Angle::Coil, phasor::Angle::Circuit}) {
+        const phasor::Arc arc = layout.arc(a);
+        QVERIFY2(area.contains(arc.bounds().adjusted(-1, -1, 1, 1)),
+                 qPrintable(QString("arc %1 outside").arg(static_cast<int>(a))));
+        QCOMPARE(arc.centre, layout.origin());
     }
 }
 

@@ -19,7 +19,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #ifdef TOLVIK_SVG_EXPORT
@@ -127,6 +130,8 @@ class TestReport : public QObject
     void pngIsTheChartsImage();
 #ifdef TOLVIK_SVG_EXPORT
     void svgIsAVectorDrawing();
+    void svgNamesTheFontsDrawn();
+    void svgGridIsDottedInOtherRenderers();
 #endif
     void pdfIsOnePageOfTheChartsSize();
     void printFillsALandscapePage();
@@ -149,7 +154,7 @@ void TestReport::table()
     c.series(1)->addXY(1, 8, {}, Qt::blue);
 
     const QByteArray bytes =
-        report::csv(c, {{"C, мкФ", "Uк, В", "Uс, В"}, {"50", "50", "20", "123", "1", "3", "1"}},
+        report::csv(c, {{"Uк, В", "Uс, В"}, {"50", "50", "20", "123", "1", "3", "1"}},
                     controls::LocaleFormats::decimalSeparator());
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
@@ -168,8 +173,11 @@ void TestReport::table()
                                  "1" + s + "3" + s + "1");
     QCOMPARE(lines.value(2), "# Залишені криві 1" + s + "100" + s + "50" + s + "20" + s +
                                  local("123,389626") + s + "1" + s + "3" + s + "1");
+    // The capacitance is written with the Cyrillic С of the inputs' headers.
+    const QString capacitance = QString::fromUtf8("\u0421, мкФ");
+    QCOMPARE(capacitance.front(), report::inputHeaders().value(4).front());
     QCOMPARE(lines.value(3),
-             QStringList({q("C, мкФ"), q("Uк, В"), q("Uс, В"), q("C, мкФ (залишені 1)"),
+             QStringList({q(capacitance), q("Uк, В"), q("Uс, В"), q(capacitance + " (залишені 1)"),
                           q("Uк, В (залишені 1)"), q("Uс, В (залишені 1)")})
                  .join(s));
     // The live group has one point, the kept group three: short groups
@@ -193,9 +201,10 @@ void TestReport::tableOfKeptCurvesOnly()
     c.series(0)->clear();
     c.series(1)->clear();
     const QStringList lines =
-        QString::fromUtf8(report::csv(c, {{"C", "x", "y"}, {}}, ",")).split("\r\n");
+        QString::fromUtf8(report::csv(c, {{"x", "y"}, {}}, ",")).split("\r\n");
     QCOMPARE(lines.value(1), "# Залишені криві 1");
-    QCOMPARE(lines.value(2), "C (залишені 1);x (залишені 1);y (залишені 1)");
+    QCOMPARE(lines.value(2),
+             QString::fromUtf8("\u0421, мкФ (залишені 1);x (залишені 1);y (залишені 1)"));
     QCOMPARE(lines.size(), 3 + 3 + 1);
 }
 
@@ -243,6 +252,90 @@ void TestReport::svgIsAVectorDrawing()
     }
     QVERIFY(!xml.hasError());
     QVERIFY(curveFound);
+}
+
+// Every text names a family this machine has and drew, not the form's
+// "MS Sans Serif" or "Arial", and a generic family for a machine without it.
+void TestReport::svgNamesTheFontsDrawn()
+{
+    chart::Chart c;
+    fill(c);
+    c.setFont(QFont("MS Sans Serif", 8));
+    c.setTitleFont(QFont("Arial", 10));
+    c.bottomAxis()->setTitle("Ємність конденсатора - С (мкФ)");
+    const QByteArray svg = report::svg(c, "Графік 2");
+
+    const QStringList installed = QFontDatabase::families();
+    QXmlStreamReader xml(svg);
+    QStringList named;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.attributes().hasAttribute("font-family"))
+            named << xml.attributes().value("font-family").toString();
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(!named.isEmpty());
+    for (const QString &value : named) {
+        QStringList families = value.split(',');
+        for (QString &f : families)
+            f = f.trimmed().remove('\'');
+        QVERIFY2(families.size() >= 2 && installed.contains(families.first()), qPrintable(value));
+        QVERIFY2(QStringList({"sans-serif", "serif", "monospace"}).contains(families.last()),
+                 qPrintable(value));
+    }
+    QVERIFY(named.contains(QFontInfo(c.titleFont()).family() + ", sans-serif"));
+}
+
+// The grid is dotted, one dot in three pixels, in another renderer as on
+// screen: the dots' square caps would join them into a line.
+void TestReport::svgGridIsDottedInOtherRenderers()
+{
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (rsvg.isEmpty())
+        QSKIP("rsvg-convert (librsvg2-bin) is not installed: no renderer besides Qt's");
+    chart::Chart c;
+    fill(c);
+    const QString svgPath = dir.filePath("grid.svg");
+    const QString pngPath = dir.filePath("grid.png");
+    QVERIFY(report::saveFile(svgPath, report::svg(c, "Графік 2")));
+    QProcess convert;
+    convert.start(rsvg, {"--width", "784", "--height", "503", "--output", pngPath, svgPath});
+    QVERIFY(convert.waitForFinished(60000));
+    QCOMPARE(convert.exitCode(), 0);
+    QImage elsewhere(pngPath);
+    QCOMPARE(elsewhere.size(), QSize(784, 503));
+    elsewhere = elsewhere.convertToFormat(QImage::Format_RGB32);
+
+    // The horizontal grid lines: rows of the screen's drawing with lone grey
+    // dots. A vector line there lies on that row or half on the one above.
+    const QImage screen = c.toImage();
+    const QRgb grey = qRgb(128, 128, 128);
+    int lines = 0;
+    for (int y = 1; y < screen.height() - 1; ++y) {
+        QList<int> dots;
+        bool lone = true;
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == grey) {
+                lone = lone && (dots.isEmpty() || dots.last() != x - 1);
+                dots << x;
+            }
+        }
+        if (dots.size() < 20 || !lone)
+            continue;
+        ++lines;
+        int inked = 0;
+        int columns = 0;
+        for (int x = dots.first() + 3; x < dots.last() - 3; ++x, ++columns) {
+            bool ink = false;
+            for (int row = y - 1; row <= y; ++row)
+                ink = ink || qGray(elsewhere.pixel(x, row)) < 224;
+            inked += ink ? 1 : 0;
+        }
+        QVERIFY2(
+            inked * 2 < columns,
+            qPrintable(QString("row %1: %2 of %3 columns drawn").arg(y).arg(inked).arg(columns)));
+    }
+    QVERIFY(lines >= 3);
 }
 #endif
 
