@@ -48,6 +48,7 @@ void TForm1::setUpChartMenu()
         {"Залишити криві для порівняння", &TForm1::MenuItem5Click},
         {"Прибрати залишені криві", &TForm1::MenuItem6Click},
         {"Векторна діаграма", &TForm1::Button6Click},
+        {"Звіт…", &TForm1::Button8Click},
     };
     int number = 0;
     for (const Item &item : items) {
@@ -111,6 +112,16 @@ QString captionOf(const controls::PageControl *pages, QWidget *page)
 
 } // namespace
 
+QStringList TForm1::quantityHeaders(int graph)
+{
+    QStringList headers;
+    for (const char *header : tableHeaders[graph]) {
+        if (header)
+            headers << QString::fromUtf8(header);
+    }
+    return headers;
+}
+
 void TForm1::MenuItem1Click()
 {
     SpeedButtonClick(m_popupGraph);
@@ -126,10 +137,7 @@ void TForm1::MenuItem3Click()
 {
     const Graph &g = m_graphs[m_popupGraph];
     report::TableLayout layout;
-    for (const char *header : tableHeaders[m_popupGraph]) {
-        if (header)
-            layout.headers << QString::fromUtf8(header);
-    }
+    layout.headers = quantityHeaders(m_popupGraph);
     if (g.inputs)
         layout.liveInputs = report::inputTexts(*g.inputs);
     report::saveData(*g.chart, captionOf(PageControl1, g.chartPage), layout, this);

@@ -12,6 +12,8 @@
 //   chart_menu.cpp - the charts' context menu PopupMenu1: images, data,
 //                printing and curves kept for comparison (src/report).
 //   phasor.cpp - the phasor diagram window and the states it follows.
+//   lab_report.cpp - the lab report dialog and the report built from the
+//                window's fields, charts and diagram.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
@@ -31,9 +33,14 @@ class QMenu;
 class QShortcut;
 class TForm2;
 class TForm3;
+class TForm5;
 namespace chart {
 class LineSeries;
 }
+namespace report {
+struct LabReport;
+struct Table;
+} // namespace report
 
 class TForm1 : public QWidget, public Ui::Form1
 {
@@ -111,6 +118,8 @@ class TForm1 : public QWidget, public Ui::Form1
     void MenuItem4Click(); // "Друкувати…"
     void MenuItem5Click(); // "Залишити криві для порівняння"
     void MenuItem6Click(); // "Прибрати залишені криві"
+    // A graph's table headers after the capacitance's: one per series.
+    static QStringList quantityHeaders(int graph);
     // phasor.cpp
     void Button6Click();
     TForm3 *phasorWindow() const { return m_phasor; }
@@ -118,6 +127,10 @@ class TForm1 : public QWidget, public Ui::Form1
     // and the state of each new sweep point with the inputs its tick read.
     void showPhasorState(const core::CircuitInputs &state);
     void showPhasorSweepPoint(core::CircuitInputs tickInputs);
+
+    // lab_report.cpp
+    void Button8Click();
+    TForm5 *reportDialog() const { return m_report; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,6 +159,9 @@ class TForm1 : public QWidget, public Ui::Form1
     void connectCurves();
     void setUpChartMenu();
     void setUpPhasor();
+    void setUpLabReport();
+    void fillReport(report::LabReport &r, const std::array<bool, 6> &sections) const;
+    report::Table pointsTable(int graph) const;
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
     std::array<controls::ResultField *, 12> circuitResultFields() const;
@@ -164,4 +180,5 @@ class TForm1 : public QWidget, public Ui::Form1
     int m_popupGraph = 0;
     std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
     TForm3 *m_phasor = nullptr;
+    TForm5 *m_report = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -151,13 +152,17 @@ void setReplaceQuestion(ReplaceQuestion question)
     replaceQuestion() = std::move(question);
 }
 
-QString suggestedPath(const QString &caption, const QString &suffix, const QDateTime &when)
+QString inDocuments(const QString &fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString name = caption + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss.")) + suffix;
-    return QDir(folder).filePath(name);
+    return QDir(folder).filePath(fileName);
+}
+
+QString suggestedPath(const QString &caption, const QString &suffix, const QDateTime &when)
+{
+    return inDocuments(caption + when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss.")) + suffix);
 }
 
 void saveImage(const chart::Chart &chart, const QString &caption, QWidget *parent)
@@ -180,21 +185,47 @@ void saveImage(const chart::Chart &chart, const QString &caption, QWidget *paren
              image(imageTypeOfSuffix(path)->format, chart, caption, chart.devicePixelRatioF()));
 }
 
+void saveDocument(QWidget *parent, const QString &title, const QString &suggested,
+                  const FileType &type, const std::function<QByteArray()> &bytes)
+{
+    const QString path =
+        askSavePath({parent, title, suggested, {type.filter}}, [&type](const SaveChoice &choice) {
+            return QFileInfo(choice.path).suffix().isEmpty()
+                       ? choice.path + QLatin1Char('.') + type.suffix
+                       : choice.path;
+        });
+    if (!path.isEmpty())
+        saveFile(path, bytes());
+}
+
 void saveData(const chart::Chart &chart, const QString &caption, const TableLayout &layout,
               QWidget *parent)
 {
-    const QString path = askSavePath({parent,
-                                      QStringLiteral("Зберегти дані"),
-                                      suggestedPath(caption, QStringLiteral("csv")),
-                                      {QString::fromUtf8(csvFilter)}},
-                                     [](const SaveChoice &choice) {
-                                         return QFileInfo(choice.path).suffix().isEmpty()
-                                                    ? choice.path + QLatin1String(".csv")
-                                                    : choice.path;
-                                     });
-    if (path.isEmpty())
-        return;
-    saveFile(path, csv(chart, layout, controls::LocaleFormats::decimalSeparator()));
+    saveDocument(parent, QStringLiteral("Зберегти дані"),
+                 suggestedPath(caption, QStringLiteral("csv")),
+                 {QString::fromUtf8(csvFilter), QStringLiteral("csv")},
+                 [&] { return csv(chart, layout, controls::LocaleFormats::decimalSeparator()); });
+}
+
+void printWithPreview(QWidget *parent, const QString &docName,
+                      const std::function<bool(QPrinter &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(docName);
+    printer.setCreator(QStringLiteral("Tolvik"));
+    bool printed = true;
+    if (printDialog()) {
+        if (printDialog()(printer, parent))
+            printed = paint(printer);
+    } else {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(QStringLiteral("Попередній перегляд"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&](QPrinter *p) { printed = paint(*p) && printed; });
+        preview.exec();
+    }
+    if (!printed)
+        controls::reportError(QStringLiteral("Не вдалося надрукувати «%1»").arg(docName));
 }
 
 void printChart(const chart::Chart &chart, const QString &caption, QWidget *parent)

@@ -55,6 +55,8 @@ void setSaveDialog(SaveDialog dialog);
 void setPrintDialog(PrintDialog dialog);
 void setReplaceQuestion(ReplaceQuestion question);
 
+// "<documents>/<fileName>": the user's documents folder, else home.
+QString inDocuments(const QString &fileName);
 // "<documents>/<caption> <yyyy-MM-dd HH-mm-ss>.<suffix>"
 QString suggestedPath(const QString &caption, const QString &suffix,
                       const QDateTime &when = QDateTime::currentDateTime());
@@ -64,6 +66,21 @@ QString suggestedPath(const QString &caption, const QString &suffix,
 void saveImage(const chart::Chart &chart, const QString &caption, QWidget *parent);
 void saveData(const chart::Chart &chart, const QString &caption, const TableLayout &layout,
               QWidget *parent);
+// A kind of file the student saves: the dialog's filter and the suffix a
+// name typed without one takes.
+struct FileType
+{
+    QString filter;
+    QString suffix;
+};
+// Asks for a file of the type and writes what bytes() makes.
+void saveDocument(QWidget *parent, const QString &title, const QString &suggestedPath,
+                  const FileType &type, const std::function<QByteArray()> &bytes);
+// The print preview, whose print button asks for the printer; paint()
+// draws the pages. A replaced print dialog (setPrintDialog()) stands in for
+// the preview.
+void printWithPreview(QWidget *parent, const QString &docName,
+                      const std::function<bool(QPrinter &)> &paint);
 // Landscape unless the student chooses otherwise in the print dialog.
 void printChart(const chart::Chart &chart, const QString &caption, QWidget *parent);
 

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The lab report dialog: its fields in one scrolling column (the student,
+// the answers under their questions, the conclusion, the sections), its
+// buttons at the foot, and the report's files and printout through
+// src/report. Every field is named for screen readers by its label.
+
+#include "lab_report/tform5.h"
+
+#include "controls/error_report.h"
+#include "controls/window_placement.h"
+#include "report/report_dialogs.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SectionTick
+{
+    const char *text;
+    bool ticked;
+};
+
+// The ticks in the lab's order; the points table is long, so it is off.
+constexpr SectionTick sectionTicks[TForm5::SectionCount] = {
+    {"Випробування котушки", true},
+    {"Дослідження електричного кола", true},
+    {"Графіки", true},
+    {"Таблиці точок графіків", false},
+    {"Векторна діаграма", true},
+    {"Розрахункові формули", true},
+};
+
+QPlainTextEdit *answerField(const QString &name, QWidget *parent)
+{
+    auto *field = new QPlainTextEdit(parent);
+    field->setTabChangesFocus(true);
+    field->setAccessibleName(name);
+    field->setMinimumHeight(56);
+    field->setMaximumHeight(80);
+    return field;
+}
+
+} // namespace
+
+TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
+    : QDialog(parent), m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Звіт про лабораторну роботу"));
+    setModal(false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(620, 640);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+
+    auto *student = new QGroupBox(QStringLiteral("Студент"), content);
+    auto *form = new QFormLayout(student);
+    const auto line = [&](const char *name, const QString &label) {
+        auto *edit = new QLineEdit(student);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setAccessibleName(label);
+        form->addRow(label + QLatin1Char(':'), edit);
+        return edit;
+    };
+    m_student = line("Edit1", QStringLiteral("Прізвище та ім'я"));
+    m_group = line("Edit2", QStringLiteral("Група"));
+    m_date = new QDateEdit(QDate::currentDate(), student);
+    m_date->setObjectName(QStringLiteral("DateEdit1"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    m_date->setAccessibleName(QStringLiteral("Дата"));
+    form->addRow(QStringLiteral("Дата:"), m_date);
+    m_instructor = line("Edit3", QStringLiteral("Викладач (не обов'язково)"));
+    column->addWidget(student);
+
+    auto *answers = new QGroupBox(QStringLiteral("Відповіді на контрольні запитання"), content);
+    auto *answerColumn = new QVBoxLayout(answers);
+    for (int i = 0; i < questions.size(); ++i) {
+        auto *label = new QLabel(questions[i], answers);
+        label->setWordWrap(true);
+        QPlainTextEdit *field = answerField(questions[i], answers);
+        field->setObjectName(QStringLiteral("Memo%1").arg(i + 1));
+        label->setBuddy(field);
+        answerColumn->addWidget(label);
+        answerColumn->addWidget(field);
+        m_answers.push_back(field);
+    }
+    column->addWidget(answers);
+
+    auto *conclusion = new QGroupBox(QStringLiteral("Висновок"), content);
+    auto *conclusionColumn = new QVBoxLayout(conclusion);
+    m_conclusion = answerField(QStringLiteral("Висновок"), conclusion);
+    m_conclusion->setObjectName(QStringLiteral("Memo%1").arg(questions.size() + 1));
+    m_conclusion->setMaximumHeight(120);
+    conclusionColumn->addWidget(m_conclusion);
+    column->addWidget(conclusion);
+
+    auto *sections = new QGroupBox(QStringLiteral("Розділи звіту"), content);
+    auto *sectionColumn = new QVBoxLayout(sections);
+    for (int s = 0; s < SectionCount; ++s) {
+        auto *tick = new QCheckBox(QString::fromUtf8(sectionTicks[s].text), sections);
+        tick->setObjectName(QStringLiteral("CheckBox%1").arg(s + 1));
+        tick->setChecked(sectionTicks[s].ticked);
+        sectionColumn->addWidget(tick);
+        m_sections[std::size_t(s)] = tick;
+    }
+    column->addWidget(sections);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const char *name, const QString &text, auto work) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this,
+                [this, work] { controls::runHandler([this, work] { (this->*work)(); }); });
+        buttons->addWidget(b);
+        return b;
+    };
+    button("Button1", QStringLiteral("Зберегти ODT…"), &TForm5::saveOdt);
+    button("Button2", QStringLiteral("Зберегти PDF…"), &TForm5::savePdf);
+    button("Button3", QStringLiteral("Друкувати…"), &TForm5::printReport);
+    buttons->addStretch();
+    button("Button4", QStringLiteral("Закрити"), &TForm5::hide);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(scroll);
+    layout->addLayout(buttons);
+}
+
+void TForm5::showDialog()
+{
+    controls::showInFront(this, m_placed);
+    m_student->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+TForm5::Fields TForm5::fields() const
+{
+    Fields f;
+    f.student = m_student->text().trimmed();
+    f.group = m_group->text().trimmed();
+    f.date = m_date->text();
+    f.instructor = m_instructor->text().trimmed();
+    for (const QPlainTextEdit *answer : m_answers)
+        f.answers << answer->toPlainText();
+    f.conclusion = m_conclusion->toPlainText();
+    for (std::size_t s = 0; s < m_sections.size(); ++s)
+        f.sections[s] = m_sections[s]->isChecked();
+    return f;
+}
+
+report::LabReport TForm5::labReport() const
+{
+    return m_source(fields());
+}
+
+QString TForm5::suggestedName(const QString &suffix) const
+{
+    QString name = m_student->text().simplified();
+    name.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")));
+    if (name.isEmpty())
+        name = QStringLiteral("Звіт");
+    return report::inDocuments(name + QLatin1Char(' ') +
+                               m_date->date().toString(QStringLiteral("yyyy-MM-dd.")) + suffix);
+}
+
+void TForm5::saveOdt()
+{
+    report::saveDocument(this, QStringLiteral("Зберегти звіт"),
+                         suggestedName(QStringLiteral("odt")),
+                         {QStringLiteral("Документ ODT (*.odt)"), QStringLiteral("odt")},
+                         [this] { return report::odt(labReport()); });
+}
+
+void TForm5::savePdf()
+{
+    report::saveDocument(this, QStringLiteral("Зберегти звіт"),
+                         suggestedName(QStringLiteral("pdf")),
+                         {QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
+                         [this] { return report::pdf(labReport()); });
+}
+
+void TForm5::printReport()
+{
+    report::printWithPreview(this, windowTitle(), [this](QPrinter &printer) {
+        return report::print(labReport(), printer);
+    });
+}

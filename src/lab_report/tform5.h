@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#pragma once
+
+#include "report/lab_report.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The dialog "Звіт про лабораторну роботу": the student, the group, the
+// date, the instructor, an answer under each control question, the
+// conclusion, and ticks for the report's sections; then the report saved
+// as ODT or PDF, or printed after a preview. There is one of it, owned by
+// the main window and only hidden when closed, so that what the student
+// typed stays for the rest of the session. The window's content comes from
+// its owner: the dialog gives its fields, the owner builds the report.
+class TForm5 : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // The sections the ticks choose, in the lab's order.
+    enum Section
+    {
+        CoilTest,
+        Circuit,
+        Charts,
+        Points,
+        Phasor,
+        Formulas,
+        SectionCount
+    };
+
+    // What the dialog holds, for the owner that builds the report.
+    struct Fields
+    {
+        QString student;
+        QString group;
+        QString date;
+        QString instructor;
+        QStringList answers;
+        QString conclusion;
+        std::array<bool, SectionCount> sections{};
+    };
+    using Source = std::function<report::LabReport(const Fields &)>;
+
+    TForm5(const QStringList &questions, Source source, QWidget *parent = nullptr);
+
+    // Shows the dialog (centred the first time, afterwards where it was
+    // left) with the name field focused.
+    void showDialog();
+
+    Fields fields() const;
+    report::LabReport labReport() const;
+
+    // The buttons' work.
+    void saveOdt();
+    void savePdf();
+    void printReport();
+
+  private:
+    QString suggestedName(const QString &suffix) const;
+
+    Source m_source;
+    QLineEdit *m_student = nullptr;
+    QLineEdit *m_group = nullptr;
+    QDateEdit *m_date = nullptr;
+    QLineEdit *m_instructor = nullptr;
+    std::vector<QPlainTextEdit *> m_answers;
+    QPlainTextEdit *m_conclusion = nullptr;
+    std::array<QCheckBox *, SectionCount> m_sections{};
+    bool m_placed = false;
+};

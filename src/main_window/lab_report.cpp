@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The lab report as the main window makes it: the circuit page's button
+// "Звіт…" and the charts' menu entry open the dialog; the report is built
+// from the texts the window shows (the information page, the readings, the
+// result fields, the questions), its charts and the phasor diagram.
+
+#include "main_window/tform1.h"
+
+#include "chart/chart.h"
+#include "controls/number_text.h"
+#include "lab_report/tform5.h"
+#include "phasor/phasor_drawing.h"
+#include "phasor/tform3.h"
+#include "report/chart_table.h"
+#include "report/lab_report.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// The control questions of the questions page, each one text: a line that
+// starts "N.)" begins a question, the lines after it continue it.
+QStringList questionsOf(const QStringList &lines)
+{
+    static const QRegularExpression start(QStringLiteral(R"(^\s*\d+\.\))"));
+    QStringList questions;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (start.match(line).hasMatch())
+            questions << text;
+        else if (!text.isEmpty() && !questions.isEmpty())
+            questions.last() += QLatin1Char(' ') + text;
+    }
+    return questions;
+}
+
+bool allFresh(const auto &fields)
+{
+    for (const controls::ResultField *field : fields) {
+        if (field->colour() != controls::ResultField::freshColour)
+            return false;
+    }
+    return true;
+}
+
+// The value and unit a reading shows, as "100 В".
+QString reading(const QLineEdit *edit, const char *unit)
+{
+    return edit->text().trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit);
+}
+
+// Rows of a table `columns` wide, filled column by column as on the page.
+std::vector<QStringList> byColumns(const QStringList &texts, int columns)
+{
+    const int rows = int(texts.size() + columns - 1) / columns;
+    std::vector<QStringList> out(static_cast<std::size_t>(rows));
+    for (int i = 0; i < texts.size(); ++i)
+        out[std::size_t(i % rows)] << texts[i];
+    return out;
+}
+
+const char *const formulas[] = {
+    "Повний опір котушки: Zк = Uк / Iк (змінний струм).",
+    "Активний опір котушки: Rк = Uк / Iк (постійний струм).",
+    "Реактивний опір котушки: Xк = √(Zк² − Rк²).",
+    "Індуктивність котушки: Lк = Xк / ω, де ω = 2πf.",
+    "Коефіцієнт потужності котушки: cos φк = Rк / Zк.",
+    "Ємність резонансу: C рез = 1 / (ω² Lк).",
+    "Реактивний опір конденсатора: Xс = 1 / (ωC).",
+    "Повний опір кола: Z = √(Rк² + (Xк − Xс)²).",
+    "Струм кола (закон Ома): I = U / Z.",
+    "Напруги: Uк = I·Zк, Uс = I·Xс.",
+    "Потужності: S = U·I, P = I²·Rк, Qк = I²·Xк, Qс = I²·Xс, Q = Qк − Qс.",
+    "Коефіцієнт потужності та кут зсуву: cos φ = P / S, φ = arctg((Xк − Xс) / Rк).",
+    "Резонанс напруг: Xк = Xс, тобто ω0 = 1 / √(Lк C), f0 = ω0 / 2π.",
+};
+
+} // namespace
+
+void TForm1::setUpLabReport()
+{
+    m_report = new TForm5(
+        questionsOf(Memo6->toPlainText().split(QLatin1Char('\n'))),
+        [this](const TForm5::Fields &f) {
+            report::LabReport r;
+            r.student = f.student;
+            r.group = f.group;
+            r.date = f.date;
+            r.instructor = f.instructor;
+            r.conclusion = f.conclusion;
+            const QStringList questions =
+                questionsOf(Memo6->toPlainText().split(QLatin1Char('\n')));
+            for (int i = 0; i < questions.size(); ++i)
+                r.questions.push_back({questions[i], f.answers.value(i)});
+            fillReport(r, f.sections);
+            return r;
+        },
+        this);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+}
+
+void TForm1::Button8Click()
+{
+    m_report->showDialog();
+}
+
+void TForm1::fillReport(report::LabReport &r, const std::array<bool, 6> &sections) const
+{
+    r.institution = Memo1->toPlainText().split(QLatin1Char('\n'));
+    r.workTitle = Memo2->toPlainText().split(QLatin1Char('\n'));
+    r.aims = Memo3->toPlainText().split(QLatin1Char('\n'));
+    r.aims.removeAll(QString());
+    if (!r.aims.isEmpty() && r.aims.first().trimmed() == QStringLiteral("Мета роботи"))
+        r.aims.removeFirst();
+
+    const auto wanted = [&](TForm5::Section s) { return sections[std::size_t(s)]; };
+    if (wanted(TForm5::CoilTest)) {
+        report::Section s{QStringLiteral("Випробування котушки"), {}, {}, {}, {}};
+        if (!allFresh(coilResultFields())) {
+            s.notDone = QStringLiteral("параметри котушки не обчислено (сторінка «Випробування "
+                                       "котушки», кнопка OK).");
+        } else {
+            s.tables.push_back({QStringLiteral("Показання приладів"),
+                                {QStringLiteral("Дослід"), QStringLiteral("Uк"),
+                                 QStringLiteral("Iк"), QStringLiteral("f")},
+                                {{QStringLiteral("Змінний струм"), reading(Edit1, "В"),
+                                  reading(Edit2, "А"), reading(Edit3, "Гц")},
+                                 {QStringLiteral("Постійний струм"), reading(Edit4, "В"),
+                                  reading(Edit5, "А"), QStringLiteral("—")}}});
+            QStringList results;
+            for (const controls::ResultField *field : coilResultFields())
+                results << field->text();
+            s.tables.push_back({QStringLiteral("Параметри котушки"), {}, byColumns(results, 2)});
+        }
+        r.sections.push_back(s);
+    }
+    if (wanted(TForm5::Circuit)) {
+        report::Section s{QStringLiteral("Дослідження електричного кола"), {}, {}, {}, {}};
+        if (!allFresh(circuitResultFields())) {
+            s.notDone = QStringLiteral("параметри кола не обчислено (сторінка «Дослідження "
+                                       "резонансу напруг», кнопка OK).");
+        } else {
+            s.paragraphs << QStringLiteral("Вхідні параметри: Uвх = %1 В, C = %2 мкФ.")
+                                .arg(SpinEdit1->text().trimmed(), SpinEdit2->text().trimmed());
+            QStringList results;
+            for (const controls::ResultField *field : circuitResultFields())
+                results << field->text();
+            s.tables.push_back(
+                {QStringLiteral("Параметри електричного кола"), {}, byColumns(results, 4)});
+        }
+        r.sections.push_back(s);
+    }
+    const bool charts = wanted(TForm5::Charts);
+    const bool points = wanted(TForm5::Points);
+    if (charts || points) {
+        report::Section s{QStringLiteral("Резонансні криві"), {}, {}, {}, {}};
+        for (int g = 0; g < 4; ++g) {
+            const Graph &graph = m_graphs[std::size_t(g)];
+            const chart::Chart &c = *graph.chart;
+            if (!c.hasPoints() && c.keptCount() == 0)
+                continue;
+            const QString caption = c.title();
+            if (graph.inputs && c.hasPoints())
+                s.paragraphs << QStringLiteral("%1: %2, С від %3 до %4 мкФ.")
+                                    .arg(PageControl1->tabText(
+                                             PageControl1->indexOf(graph.chartPage)),
+                                         report::legendLabel(*graph.inputs),
+                                         report::inputTexts(*graph.inputs).value(4),
+                                         report::inputTexts(*graph.inputs).value(5));
+            for (int k = 0; k < c.keptCount(); ++k)
+                s.paragraphs << QStringLiteral("Залишені для порівняння криві %1: %2.")
+                                    .arg(k + 1)
+                                    .arg(c.kept(k).label);
+            if (charts)
+                s.figures.push_back(report::chartFigure(c, caption));
+            if (points && c.hasPoints())
+                s.tables.push_back(pointsTable(g));
+        }
+        if (s.figures.empty() && s.tables.empty())
+            s.notDone = QStringLiteral("жодного графіка не побудовано (сторінка «Настройка»).");
+        r.sections.push_back(s);
+    }
+    if (wanted(TForm5::Phasor)) {
+        report::Section s{QStringLiteral("Векторна діаграма"), {}, {}, {}, {}};
+        if (const auto &diagram = m_phasor->diagram()) {
+            const core::PhasorDiagram d = *diagram;
+            s.figures.push_back({QStringLiteral("Векторна діаграма кола"), QSizeF(560, 420),
+                                 [d](QPainter &painter, const QRectF &rect) {
+                                     painter.fillRect(rect, Qt::white);
+                                     phasor::render(painter, rect, &d);
+                                 }});
+        } else {
+            s.notDone = phasor::notice();
+        }
+        r.sections.push_back(s);
+    }
+    if (wanted(TForm5::Formulas)) {
+        report::Section s{QStringLiteral("Розрахункові формули"), {}, {}, {}, {}};
+        for (const char *formula : formulas)
+            s.paragraphs << QString::fromUtf8(formula);
+        r.sections.push_back(s);
+    }
+}
+
+// The points of a graph's live curves, thinned, the resonance kept: where
+// the current, the coil voltage or the power factor peaks, or the angle is
+// nearest to 0.
+report::Table TForm1::pointsTable(int graph) const
+{
+    const Graph &g = m_graphs[std::size_t(graph)];
+    const chart::Chart &c = *g.chart;
+    const chart::PointStore &first = c.series(0)->points();
+    const int count = int(first.size());
+    int resonance = 0;
+    for (int i = 1; i < count; ++i) {
+        const double y = first.at(std::size_t(i)).y;
+        const double best = first.at(std::size_t(resonance)).y;
+        if (graph == 3 ? std::abs(y) < std::abs(best) : y > best)
+            resonance = i;
+    }
+    report::Table t{QStringLiteral("Точки графіка «%1»").arg(c.title()),
+                    QStringList{report::capacitanceHeader()} + quantityHeaders(graph),
+                    {}};
+    for (int i : report::thinnedRows(count, 60, resonance)) {
+        QStringList row{number_text::format(first.at(std::size_t(i)).x, 6)};
+        for (int s = 0; s < c.seriesCount(); ++s) {
+            const chart::PointStore &points = c.series(s)->points();
+            row << (std::size_t(i) < points.size()
+                        ? number_text::format(points.at(std::size_t(i)).y, 6)
+                        : QString());
+        }
+        t.rows.push_back(row);
+    }
+    return t;
+}

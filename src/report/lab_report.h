@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// The lab report: what the student hands in, as one content model that is
+// built once and written to each format. An editable ODT (Qt's ODF writer,
+// the figures as pictures sharp at 300 dpi), a PDF and a printout (the
+// figures as vector drawings). The model holds texts exactly as the
+// program's fields show them; each figure draws itself through its owner's
+// render path (the chart's, the phasor diagram's), so the report shows what
+// the screen shows.
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QRectF;
+class QTextDocument;
+
+namespace chart {
+class Chart;
+}
+
+namespace report {
+
+// A picture of the report: its caption, its size on the screen (pixels at
+// 96 dpi, which fixes its proportions) and how it is drawn into a rectangle.
+struct Figure
+{
+    QString caption;
+    QSizeF size;
+    std::function<void(QPainter &, const QRectF &)> draw;
+};
+
+struct Table
+{
+    QString caption;
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+
+// One section in the lab's order. A section that has not been done yet is
+// named in the report with what is missing instead of its content.
+struct Section
+{
+    QString title;
+    QString notDone; // empty: done
+    QStringList paragraphs;
+    std::vector<Table> tables;
+    std::vector<Figure> figures;
+};
+
+struct Question
+{
+    QString text;
+    QString answer;
+};
+
+struct LabReport
+{
+    QStringList institution; // the information page's lines, as shown there
+    QStringList workTitle;
+    QStringList aims;
+    QString student;
+    QString group;
+    QString date;
+    QString instructor; // may be empty
+    std::vector<Section> sections;
+    std::vector<Question> questions;
+    QString conclusion;
+};
+
+// How the figures enter a document: as pictures (for a file that an office
+// program edits) or as drawings (for a PDF or a printer).
+enum class FigureForm
+{
+    Pictures,
+    Drawings
+};
+
+// The report as a text document, laid out on pages of `pageSize` (pixels at
+// 96 dpi). Drawings are painted by the document's own layout.
+std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form,
+                                        const QSizeF &pageSize);
+
+// The chart as a figure drawn through its render path.
+Figure chartFigure(const chart::Chart &chart, const QString &caption);
+
+// The points of a sweep for a table: at most `maxRows` rows, evenly spread,
+// always the first, the last and the row at `keepIndex` (the resonance).
+std::vector<int> thinnedRows(int count, int maxRows, int keepIndex);
+
+QByteArray odt(const LabReport &report);
+QByteArray pdf(const LabReport &report);
+// Prints on the printer's pages; false when the printer fails.
+bool print(const LabReport &report, QPrinter &printer);
+
+} // namespace report

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The lab report in the running program: the circuit page's button and the
+// charts' menu open one dialog, which keeps what the student typed; the
+// report holds the student, every result field's text, the charts, the
+// diagram and every answer, names the sections not done, and is written
+// as a valid ODT package and a PDF whose text can be searched.
+
+#include "window_fixture.h"
+
+#include "chart/chart.h"
+#include "lab_report/tform5.h"
+#include "phasor/tform3.h"
+#include "report/lab_report.h"
+#include "report/report_dialogs.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+namespace {
+
+// The entries of a zip package in their order, with their data unpacked,
+// and whether each was stored uncompressed.
+struct ZipEntry
+{
+    QString name;
+    bool stored = false;
+    QByteArray data;
+};
+
+quint32 le(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b.at(at + i));
+    return v;
+}
+
+// Reads the central directory at the end; each entry's local header then
+// gives where its data starts.
+QList<ZipEntry> unzip(const QByteArray &zip)
+{
+    QList<ZipEntry> entries;
+    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0)
+        return entries;
+    const int count = int(le(zip, end + 10, 2));
+    qsizetype at = le(zip, end + 16, 4);
+    for (int n = 0; n < count && le(zip, at, 4) == 0x02014b50; ++n) {
+        const int method = int(le(zip, at + 10, 2));
+        const quint32 packed = le(zip, at + 20, 4);
+        const quint32 size = le(zip, at + 24, 4);
+        const int nameLength = int(le(zip, at + 28, 2));
+        const int extra = int(le(zip, at + 30, 2));
+        const int comment = int(le(zip, at + 32, 2));
+        const qsizetype local = le(zip, at + 42, 4);
+        ZipEntry e;
+        e.name = QString::fromUtf8(zip.mid(at + 46, nameLength));
+        e.stored = method == 0;
+        const qsizetype data = local + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
+        const QByteArray raw = zip.mid(data, packed);
+        if (e.stored) {
+            e.data = raw;
+        } else {
+            e.data.resize(size);
+            z_stream s{};
+            inflateInit2(&s, -MAX_WBITS);
+            s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw.constData()));
+            s.avail_in = uInt(raw.size());
+            s.next_out = reinterpret_cast<Bytef *>(e.data.data());
+            s.avail_out = uInt(size);
+            inflate(&s, Z_FINISH);
+            inflateEnd(&s);
+        }
+        entries << e;
+        at += 46 + nameLength + extra + comment;
+    }
+    return entries;
+}
+
+// The text of an ODF content.xml, paragraphs joined by line breaks.
+QString odfText(const QByteArray &xml)
+{
+    QString text;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isCharacters())
+            text += r.text();
+        else if (r.isEndElement() && (r.name() == u"p" || r.name() == u"h"))
+            text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+class TestLabReport : public QObject
+{
+    Q_OBJECT
+
+    WindowFixture w;
+    QTemporaryDir dir;
+    QString answer; // the path the save dialog gives
+
+    TForm5 *dialog() const { return w.form->reportDialog(); }
+
+    // The coil test, the circuit at C = 26 and a short sweep of graph 1.
+    void doTheLab()
+    {
+        const QStringList readings = local(QStringList{"100", "0,8", "50", "12", "0,6"});
+        for (int i = 0; i < 5; ++i)
+            w.setText(QString("Edit%1").arg(i + 1).toLatin1().constData(), readings[i]);
+        w.form->BitBtn3->click();
+        w.form->SpinEdit1->setText("100");
+        w.form->SpinEdit2->setText("26");
+        w.form->BitBtn4->click();
+        w.form->CheckBox1->setChecked(true);
+        w.form->CheckBox2->setChecked(true);
+        w.form->SpinEdit3->setText("1");
+        w.form->SpinEdit4->setText("3");
+        w.form->ComboBox1->setEditText(local("0,5"));
+        w.form->Button1->click();
+        QVERIFY(QTest::qWaitFor([this] { return !w.form->Timer1->isActive(); }, 10000));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+    void typeFields()
+    {
+        dialog()->findChild<QLineEdit *>("Edit1")->setText("Іваненко Петро");
+        dialog()->findChild<QLineEdit *>("Edit2")->setText("ЕЕ-21");
+        for (int i = 1; i <= 8; ++i)
+            dialog()
+                ->findChild<QPlainTextEdit *>(QString("Memo%1").arg(i))
+                ->setPlainText(QString("Відповідь номер %1").arg(i));
+        dialog()->findChild<QPlainTextEdit *>("Memo9")->setPlainText("Резонанс спостерігався.");
+    }
+    QStringList resultTexts() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= 18; ++i)
+            texts << w.text(qPrintable(QString("StaticText%1").arg(i)));
+        return texts;
+    }
+    QByteArray saveWith(const char *button, const QString &name)
+    {
+        answer = dir.filePath(name);
+        QTest::mouseClick(dialog()->findChild<QPushButton *>(button), Qt::LeftButton);
+        // A name without its suffix takes the file type's.
+        QFile file(QFileInfo(answer).suffix().isEmpty() ? answer + ".odt" : answer);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        report::setSaveDialog([this](const report::SaveRequest &r) {
+            return report::SaveChoice{answer, r.filters.value(0)};
+        });
+    }
+    void init() { w.open(1); }
+    void cleanup() { w.form.reset(); }
+
+    void dialogFromTheButtonAndTheMenu();
+    void odtIsAValidPackageWithEveryText();
+    void pdfTextHoldsTheSame();
+    void sectionsNotDoneAreNamed();
+};
+
+void TestLabReport::dialogFromTheButtonAndTheMenu()
+{
+    // The button lies in free space on the circuit page.
+    QPushButton *button = w.form->Button8;
+    QCOMPARE(button->text(), "Звіт…");
+    QCOMPARE(button->parentWidget(), w.find("TabSheet3"));
+    for (const QWidget *other :
+         button->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != button && other->objectName() != "Bevel3" && !other->isHidden())
+            QVERIFY2(!other->geometry().intersects(button->geometry()),
+                     qPrintable(other->objectName()));
+    }
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+
+    w.showPage("TabSheet3");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+    QCOMPARE(dialog()->windowTitle(), "Звіт про лабораторну роботу");
+    QVERIFY(!dialog()->isModal());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog()->findChild<QWidget *>("Edit1"));
+    QStringList buttons;
+    for (int i = 1; i <= 4; ++i)
+        buttons << dialog()->findChild<QPushButton *>(QString("Button%1").arg(i))->text();
+    QCOMPARE(buttons, QStringList({"Зберегти ODT…", "Зберегти PDF…", "Друкувати…", "Закрити"}));
+    // Each answer lies under its question from the questions page, and is
+    // named by it for a screen reader.
+    const auto *first = dialog()->findChild<QPlainTextEdit *>("Memo1");
+    QVERIFY(first->accessibleName().startsWith("1.) Записати закон Ома"));
+    QVERIFY(dialog()->findChild<QPlainTextEdit *>("Memo8")->accessibleName().contains("висновок"));
+    // The points table is off at first, the other sections on.
+    QVERIFY(!dialog()->findChild<QCheckBox *>("CheckBox4")->isChecked());
+    QVERIFY(dialog()->findChild<QCheckBox *>("CheckBox1")->isChecked());
+
+    // Closed and opened again from a chart's menu: what was typed stays.
+    typeFields();
+    QTest::mouseClick(dialog()->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
+    QAction *entry = w.form->PopupMenu1->findChild<QAction *>("MenuItem8");
+    QCOMPARE(entry->text(), "Звіт…");
+    w.form->PopupMenu1->hide();
+    entry->trigger();
+    QTRY_VERIFY(dialog()->isVisible());
+    QCOMPARE(dialog()->findChild<QLineEdit *>("Edit1")->text(), "Іваненко Петро");
+    QCOMPARE(dialog()->fields().answers.value(7), "Відповідь номер 8");
+}
+
+void TestLabReport::odtIsAValidPackageWithEveryText()
+{
+    doTheLab();
+    w.form->Button8->click();
+    typeFields();
+    dialog()->findChild<QCheckBox *>("CheckBox4")->setChecked(true); // the points too
+    const QByteArray odt = saveWith("Button1", "report");
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QVERIFY(QFileInfo::exists(dir.filePath("report.odt")));
+    const QList<ZipEntry> entries = unzip(odt);
+    QVERIFY(entries.size() >= 4);
+    // The package: the mimetype entry first and stored.
+    QCOMPARE(entries[0].name, "mimetype");
+    QVERIFY(entries[0].stored);
+    QCOMPARE(entries[0].data, "application/vnd.oasis.opendocument.text");
+    // content.xml well-formed (Qt's ODF writer keeps the styles in it too),
+    // and the pictures in the order of their frames.
+    QByteArray content;
+    QList<QImage> pictures;
+    for (const ZipEntry &e : entries) {
+        if (e.name.endsWith(".xml")) {
+            QXmlStreamReader xml(e.data);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(e.name + ": " + xml.errorString()));
+        }
+        if (e.name == "content.xml")
+            content = e.data;
+        if (e.name.startsWith("Pictures/"))
+            pictures << QImage::fromData(e.data);
+    }
+    QVERIFY(!content.isEmpty());
+    // Graph 1 and the phasor diagram, each sharp at 300 dpi and more.
+    QList<double> frameInches;
+    QXmlStreamReader xml(content);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"frame") {
+            const QString width = xml.attributes().value("svg:width").toString();
+            QVERIFY(width.endsWith("pt"));
+            frameInches << width.chopped(2).toDouble() / 72;
+        }
+    }
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(frameInches.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(pictures[i].width() / frameInches[i] >= 300, qPrintable(QString::number(i)));
+    const QString text = odfText(content);
+    for (const QString &expected :
+         QStringList{"Іваненко Петро", "ЕЕ-21", "Резонанс спостерігався."} + resultTexts()) {
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(text.contains(QString("Відповідь номер %1").arg(i)));
+    QVERIFY(text.contains("ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ НАПРУГ"));
+    QVERIFY(text.contains("Таблиця 1 – ") && text.contains("Рис. 1 – "));
+    QVERIFY(!text.contains("Не виконано"));
+    // The points of C 1 to 3 by 0,5, the capacitance in the screen's form.
+    QVERIFY(text.contains(local("2,5")));
+}
+
+void TestLabReport::pdfTextHoldsTheSame()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed");
+    doTheLab();
+    w.form->Button8->click();
+    typeFields();
+    const QByteArray pdf = saveWith("Button2", "report.pdf");
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QVERIFY(pdf.startsWith("%PDF"));
+    // The charts and the diagram are drawings, not pictures.
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    QProcess tool;
+    tool.start(pdftotext, {"-layout", answer, "-"});
+    QVERIFY(tool.waitForFinished() && tool.exitCode() == 0);
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    for (const QString &expected :
+         QStringList{"Іваненко Петро", "Відповідь номер 8"} + resultTexts())
+        QVERIFY2(text.contains(QString(expected).simplified()), qPrintable(expected));
+}
+
+void TestLabReport::sectionsNotDoneAreNamed()
+{
+    // Nothing done yet: each section says what is missing.
+    const report::LabReport r = dialog()->labReport();
+    QStringList notDone;
+    for (const report::Section &s : r.sections) {
+        if (!s.notDone.isEmpty())
+            notDone << s.title;
+    }
+    QCOMPARE(notDone, QStringList({"Випробування котушки", "Дослідження електричного кола",
+                                   "Резонансні криві", "Векторна діаграма"}));
+    QCOMPARE(r.questions.size(), std::size_t(8));
+    // And the document says so.
+    w.form->Button8->click();
+    QByteArray content;
+    for (const ZipEntry &e : unzip(saveWith("Button1", "empty.odt"))) {
+        if (e.name == "content.xml")
+            content = e.data;
+    }
+    const QString text = odfText(content);
+    QVERIFY2(text.contains("Не виконано: параметри котушки не обчислено"), qPrintable(text));
+    QVERIFY(text.contains("Не виконано: жодного графіка не побудовано"));
+}
+
+QTEST_MAIN(TestLabReport)
+#include "test_lab_report.moc"
