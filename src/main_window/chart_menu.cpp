@@ -3,11 +3,12 @@
 
 // The charts' context menu PopupMenu1, the way from a chart into the
 // student's report: copy, save as an image, save the points as a table,
-// print, and keep curves to compare sweeps; its last entry opens the phasor
-// diagram, which follows the sweep. It opens for one chart at a time:
-// on a right click on the chart that is no scroll, and with the context-menu
-// key or Shift+F10 while a chart page is shown. Files and printing are
-// src/report's; the kept curves are the chart's own.
+// print, and keep curves to compare sweeps; its last entries open the phasor
+// diagram, which follows the sweep, and the frequency characteristics. It
+// opens for one chart at a time: on a right click on the chart that is no
+// scroll, and with the context-menu key or Shift+F10 while a chart page is
+// shown. Files and printing are src/report's; the kept curves are the
+// chart's own.
 
 #include "main_window/tform1.h"
 
@@ -48,6 +49,7 @@ void TForm1::setUpChartMenu()
         {"Залишити криві для порівняння", &TForm1::MenuItem5Click},
         {"Прибрати залишені криві", &TForm1::MenuItem6Click},
         {"Векторна діаграма", &TForm1::Button6Click},
+        {"Частотні характеристики", &TForm1::Button7Click},
     };
     int number = 0;
     for (const Item &item : items) {

@@ -12,6 +12,8 @@
 //   chart_menu.cpp - the charts' context menu PopupMenu1: images, data,
 //                printing and curves kept for comparison (src/report).
 //   phasor.cpp - the phasor diagram window and the states it follows.
+//   frequency.cpp - the frequency characteristics window and the circuit
+//                calculations it follows.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
@@ -31,6 +33,7 @@ class QMenu;
 class QShortcut;
 class TForm2;
 class TForm3;
+class TForm4;
 namespace chart {
 class LineSeries;
 }
@@ -118,6 +121,11 @@ class TForm1 : public QWidget, public Ui::Form1
     // and the state of each new sweep point with the inputs its tick read.
     void showPhasorState(const core::CircuitInputs &state);
     void showPhasorSweepPoint(core::CircuitInputs tickInputs);
+    // frequency.cpp
+    void Button7Click();
+    TForm4 *frequencyWindow() const { return m_frequency; }
+    // The window follows each successful circuit calculation.
+    void showFrequencyState(const core::CircuitInputs &state);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,6 +154,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void connectCurves();
     void setUpChartMenu();
     void setUpPhasor();
+    void setUpFrequency();
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
     std::array<controls::ResultField *, 12> circuitResultFields() const;
@@ -164,4 +173,5 @@ class TForm1 : public QWidget, public Ui::Form1
     int m_popupGraph = 0;
     std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
     TForm3 *m_phasor = nullptr;
+    TForm4 *m_frequency = nullptr;
 };

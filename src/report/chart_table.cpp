@@ -47,7 +47,8 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
     };
 
     // The sweeps' inputs, as comment rows.
-    row(QStringList{QStringLiteral("# Вхідні дані")} + inputHeaders());
+    row(QStringList{QStringLiteral("# Вхідні дані")} +
+        (layout.inputHeaders.isEmpty() ? inputHeaders() : layout.inputHeaders));
     std::vector<Group> groups;
     if (chart.hasPoints()) {
         Group live;

@@ -28,6 +28,8 @@ struct TableLayout
     // The live sweep's inputs as inputTexts() gives them; empty when unknown.
     // A kept set's inputs are its details.
     QStringList liveInputs;
+    // The names of those inputs; empty: a capacitance sweep's, inputHeaders().
+    QStringList inputHeaders;
 };
 
 QByteArray csv(const chart::Chart &chart, const TableLayout &layout,

@@ -97,8 +97,11 @@ void TestPhasorWindow::buttonInFreeSpaceLastInTabOrder()
     }
     QCOMPARE(order,
              (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "CheckBox1", "Button6"}));
-    // After it the focus leaves the page for the tab strip, as after CheckBox1 before.
+    // After it comes the frequency characteristics' button, then the focus
+    // leaves the page for the tab strip, as after CheckBox1 before.
     QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button7);
+    QTest::keyClick(w.form->Button7, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->parentWidget(), w.form->PageControl1);
 }
 
