@@ -67,22 +67,24 @@ QString valueText(double value, const char *unit)
     return *unit ? number + ' ' + u(unit) : number;
 }
 
-// Where a set's legend stands: clear of its curves, which run high at both
-// ends (reactances), towards the top right (angle) or low at the right.
+// Where a set's legend stands, clear of its curves: the current, the
+// voltages and cos phi are high only near f0 (at `resonance`, 0 left .. 1
+// right of the plot), so the legend takes the top corner away from it; the
+// angle runs to the top right, the reactances high at both ends.
 struct LegendPlace
 {
     double along; // 0 left .. 1 right: where the box's centre would be
     bool top;
 };
-LegendPlace legendPlace(ChartSet set)
+LegendPlace legendPlace(ChartSet set, double resonance)
 {
     switch (set) {
     case ChartSet::PhaseAngle:
         return {1, false};
     case ChartSet::Reactances:
-        return {0.25, true};
+        return {resonance < 0.5 ? 0.75 : 0.25, true};
     default:
-        return {1, true};
+        return {resonance < 0.5 ? 1.0 : 0.0, true};
     }
 }
 
@@ -171,9 +173,10 @@ QString frequencyText(double hertz)
 namespace {
 
 // A vertical mark across the plot with its label beside it, on row `row`
-// counted from the top or the bottom of the plot.
+// counted from the top or the bottom of the plot, right of the line or
+// (leftOfLine) left of it.
 void markAt(QPainter &p, const QRect &plot, const chart::ScaleMap &x, double f, const QPen &pen,
-            const QString &label, int row, bool top)
+            const QString &label, int row, bool top, bool leftOfLine = false)
 {
     const chart::Range r = x.values();
     if (!(f >= r.min && f <= r.max))
@@ -185,15 +188,17 @@ void markAt(QPainter &p, const QRect &plot, const chart::ScaleMap &x, double f, 
     const double w = m.horizontalAdvance(label) + 4;
     const double h = m.height();
     const double y = top ? plot.top() + 2 + row * h : plot.bottom() - 2 - (row + 1) * h;
-    // Right of the line, or left of it where the plot ends.
-    const double left = px + 3 + w <= plot.right() ? px + 3 : px - 3 - w;
-    const QRectF box(left, y, w, h);
+    // Beside the line on its side, or on the other where the plot ends.
+    const bool left = leftOfLine ? px - 3 - w >= plot.left() : px + 3 + w > plot.right();
+    const double boxLeft = left ? px - 3 - w : px + 3;
+    const QRectF box(boxLeft, y, w, h);
     p.fillRect(box, boxFill);
     p.setPen(pen.color());
     p.drawText(box, Qt::AlignCenter, label);
 }
 
-void paintLegend(QPainter &p, const QRect &plot, ChartSet set, const Marks &marks)
+void paintLegend(QPainter &p, const QRect &plot, const chart::ScaleMap &x, ChartSet set,
+                 const Marks &marks)
 {
     struct Row
     {
@@ -222,7 +227,8 @@ void paintLegend(QPainter &p, const QRect &plot, ChartSet set, const Marks &mark
     for (const Row &r : rows)
         textWidth = std::max(textWidth, m.horizontalAdvance(r.text));
     const QSizeF size(sample + textWidth + 14, h * static_cast<double>(rows.size()) + 6);
-    const LegendPlace place = legendPlace(set);
+    const double resonance = (x.toPixel(marks.resonance.f0) - plot.left()) / plot.width();
+    const LegendPlace place = legendPlace(set, resonance);
     double left = plot.left() + place.along * plot.width() - size.width() / 2;
     left = std::clamp(left, plot.left() + 4.0, plot.right() - 4.0 - size.width());
     const double top = place.top ? plot.top() + 4.0 : plot.bottom() - 4.0 - size.height();
@@ -262,7 +268,8 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double level = std::round(y.toPixel(marks.peakCurrent / std::sqrt(2.0)));
         p.setPen(QPen(red, 1, Qt::DotLine));
         p.drawLine(QPointF(x1, level), QPointF(x2, level));
-        markAt(p, plot, x, r.f1, QPen(red, 1, Qt::DashLine), "f1=" + frequencyText(r.f1), 2, top);
+        markAt(p, plot, x, r.f1, QPen(red, 1, Qt::DashLine), "f1=" + frequencyText(r.f1), 2, top,
+               true);
         markAt(p, plot, x, r.f2, QPen(red, 1, Qt::DashLine), "f2=" + frequencyText(r.f2), 3, top);
         // Q and the band's width beside the band, near the top.
         const QString text =
@@ -270,7 +277,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const QFontMetricsF m(p.font());
         const double w = m.horizontalAdvance(text) + 6;
         const double left = x2 + 4 + w <= plot.right() ? x2 + 4 : x1 - 4 - w;
-        const QRectF box(left, plot.top() + plot.height() * 0.12, w, m.height());
+        const QRectF box(left, plot.top() + plot.height() * 0.08, w, m.height());
         p.fillRect(box, boxFill);
         p.setPen(red.darker(130));
         p.drawText(box, Qt::AlignCenter, text);
@@ -281,12 +288,12 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
     if (set == ChartSet::Voltages) {
         if (r.capacitorPeak) {
             markAt(p, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
-                   u("Uс max: ") + frequencyText(*r.capacitorPeak), row++, !top);
+                   u("Uс max: ") + frequencyText(*r.capacitorPeak), row++, top, true);
         }
         markAt(p, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
-               u("Uк max: ") + frequencyText(r.coilPeak), row++, !top);
+               u("Uк max: ") + frequencyText(r.coilPeak), row++, top);
     }
-    paintLegend(p, plot, set, marks);
+    paintLegend(p, plot, x, set, marks);
     if (onScreen && marks.cursor) {
         const double px = std::round(x.toPixel(*marks.cursor));
         p.setPen(QPen(cursorColour, 1));

@@ -12,15 +12,13 @@
 #include "controls/error_report.h"
 #include "controls/number_text.h"
 #include "controls/window_placement.h"
+#include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 #include "ui_form4.h"
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -119,8 +117,9 @@ TForm4::TForm4(QWidget *parent)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto *copy = new QShortcut(QKeySequence::Copy, ui->PageControl1, nullptr, nullptr,
                                Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QShortcut::activated, this,
-            [this] { controls::runHandler([this] { MenuItem1Click(); }); });
+    connect(copy, &QShortcut::activated, this, [this] {
+        controls::runHandler([this] { report::copyToClipboard(*chart(currentSet())); });
+    });
     setUpMenu();
     updateTexts();
 }
@@ -370,41 +369,16 @@ void TForm4::setUpMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    struct Item
-    {
-        const char *text;
-        void (TForm4::*handler)();
-    };
-    const Item items[] = {
-        {"Копіювати зображення", &TForm4::MenuItem1Click},
-        {"Зберегти зображення…", &TForm4::MenuItem2Click},
-        {"Зберегти дані…", &TForm4::MenuItem3Click},
-        {"Друкувати…", &TForm4::MenuItem4Click},
-        {"Залишити криві для порівняння", &TForm4::MenuItem5Click},
-        {"Прибрати залишені криві", &TForm4::MenuItem6Click},
-    };
-    int number = 0;
-    for (const Item &item : items) {
-        if (number == 4)
-            PopupMenu1->addSeparator();
-        QAction *action = PopupMenu1->addAction(u(item.text));
-        action->setObjectName(QString("MenuItem%1").arg(++number));
-        const auto handler = item.handler;
-        connect(action, &QAction::triggered, this,
-                [this, handler] { controls::runHandler([this, handler] { (this->*handler)(); }); });
-    }
+    report::addChartMenuItems(*PopupMenu1,
+                              {[this] { MenuItem1Click(); }, [this] { MenuItem2Click(); },
+                               [this] { MenuItem3Click(); }, [this] { MenuItem4Click(); },
+                               [this] { MenuItem5Click(); }, [this] { MenuItem6Click(); }});
 }
 
 void TForm4::popupMenu(ChartSet set, const QPoint &globalPos)
 {
     m_popupSet = set;
-    const chart::Chart *c = chart(set);
-    const bool points = c->hasPoints();
-    const bool kept = c->keptCount() > 0;
-    PopupMenu1->findChild<QAction *>("MenuItem3")->setEnabled(points || kept);
-    PopupMenu1->findChild<QAction *>("MenuItem5")
-        ->setEnabled(points && c->keptCount() < c->maxKept);
-    PopupMenu1->findChild<QAction *>("MenuItem6")->setEnabled(kept);
+    report::enableChartMenuItems(*PopupMenu1, *chart(set));
     PopupMenu1->popup(globalPos);
 }
 
@@ -415,15 +389,23 @@ QString captionOf(const QTabWidget *pages, int index)
     return u("Частотні характеристики, ") + pages->tabText(index);
 }
 
+// The circuit of the curves as stored number text, under these names in a
+// data table.
+const char *const stateHeaders[] = {"U, В",   "C, мкФ", "f випробування, Гц",
+                                    "Zк, Ом", "Rк, Ом", "Xк, Ом"};
+QStringList stateTexts(const core::CircuitInputs &s)
+{
+    QStringList texts;
+    for (const double v : {s.voltage, s.capacitance, s.frequency, s.coilZ, s.coilR, s.coilX})
+        texts << number_text::stored(v);
+    return texts;
+}
+
 } // namespace
 
 void TForm4::MenuItem1Click()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(chart(m_popupSet)->toImage());
-    const QMimeData *held = clipboard->mimeData();
-    if (!held || !held->hasImage())
-        throw core::LabError(core::messages::clipboard);
+    report::copyToClipboard(*chart(m_popupSet));
 }
 
 void TForm4::MenuItem2Click()
@@ -438,14 +420,10 @@ void TForm4::MenuItem3Click()
     layout.headers << u("f, Гц");
     for (const frequency::CurveLook &curve : frequency::look(m_popupSet).curves)
         layout.headers << u(curve.header);
-    layout.inputHeaders = {u("U, В"),   u("C, мкФ"), u("f випробування, Гц"),
-                           u("Zк, Ом"), u("Rк, Ом"), u("Xк, Ом")};
-    if (m_state) {
-        layout.liveInputs = {
-            number_text::stored(m_state->voltage),   number_text::stored(m_state->capacitance),
-            number_text::stored(m_state->frequency), number_text::stored(m_state->coilZ),
-            number_text::stored(m_state->coilR),     number_text::stored(m_state->coilX)};
-    }
+    for (const char *header : stateHeaders)
+        layout.inputHeaders << u(header);
+    if (m_state)
+        layout.liveInputs = stateTexts(*m_state);
     report::saveData(*chart(m_popupSet), captionOf(ui->PageControl1, static_cast<int>(m_popupSet)),
                      layout, this);
 }
@@ -463,12 +441,7 @@ void TForm4::MenuItem5Click()
     const QString label = u("U=") + number_text::format(m_state->voltage, 5) + u(" В, C=") +
                           number_text::format(m_state->capacitance, 5) + u(" мкФ, Rк=") +
                           number_text::format(m_state->coilR, 5) + u(" Ом");
-    chart(m_popupSet)
-        ->keepCurves(label,
-                     {number_text::stored(m_state->voltage),
-                      number_text::stored(m_state->capacitance),
-                      number_text::stored(m_state->frequency), number_text::stored(m_state->coilZ),
-                      number_text::stored(m_state->coilR), number_text::stored(m_state->coilX)});
+    chart(m_popupSet)->keepCurves(label, stateTexts(*m_state));
 }
 
 void TForm4::MenuItem6Click()

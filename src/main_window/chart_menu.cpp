@@ -14,6 +14,7 @@
 
 #include "chart/chart.h"
 #include "controls/error_report.h"
+#include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 
 #include <QMenu>
@@ -36,25 +37,23 @@ void TForm1::setUpChartMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    report::addChartMenuItems(*PopupMenu1,
+                              {[this] { MenuItem1Click(); }, [this] { MenuItem2Click(); },
+                               [this] { MenuItem3Click(); }, [this] { MenuItem4Click(); },
+                               [this] { MenuItem5Click(); }, [this] { MenuItem6Click(); }});
+    // The windows that follow the charts' circuit.
+    PopupMenu1->addSeparator();
     struct Item
     {
         const char *text;
         void (TForm1::*handler)();
     };
-    const Item items[] = {
-        {"Копіювати зображення", &TForm1::MenuItem1Click},
-        {"Зберегти зображення…", &TForm1::MenuItem2Click},
-        {"Зберегти дані…", &TForm1::MenuItem3Click},
-        {"Друкувати…", &TForm1::MenuItem4Click},
-        {"Залишити криві для порівняння", &TForm1::MenuItem5Click},
-        {"Прибрати залишені криві", &TForm1::MenuItem6Click},
+    const Item windows[] = {
         {"Векторна діаграма", &TForm1::Button6Click},
         {"Частотні характеристики", &TForm1::Button7Click},
     };
-    int number = 0;
-    for (const Item &item : items) {
-        if (number == 4 || number == 6)
-            PopupMenu1->addSeparator();
+    int number = report::chartMenuItems;
+    for (const Item &item : windows) {
         QAction *action = PopupMenu1->addAction(QString::fromUtf8(item.text));
         action->setObjectName(QString("MenuItem%1").arg(++number));
         const auto handler = item.handler;
@@ -94,13 +93,7 @@ void TForm1::setUpChartMenu()
 void TForm1::PopupMenu1Popup(int graph, const QPoint &globalPos)
 {
     m_popupGraph = graph;
-    const chart::Chart *c = m_graphs[graph].chart;
-    const bool points = c->hasPoints();
-    const bool kept = c->keptCount() > 0;
-    PopupMenu1->findChild<QAction *>("MenuItem3")->setEnabled(points || kept);
-    PopupMenu1->findChild<QAction *>("MenuItem5")
-        ->setEnabled(points && c->keptCount() < c->maxKept);
-    PopupMenu1->findChild<QAction *>("MenuItem6")->setEnabled(kept);
+    report::enableChartMenuItems(*PopupMenu1, *m_graphs[graph].chart);
     PopupMenu1->popup(globalPos);
 }
 

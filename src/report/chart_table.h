@@ -29,7 +29,7 @@ struct TableLayout
     // A kept set's inputs are its details.
     QStringList liveInputs;
     // The names of those inputs; empty: a capacitance sweep's, inputHeaders().
-    QStringList inputHeaders;
+    QStringList inputHeaders = {};
 };
 
 QByteArray csv(const chart::Chart &chart, const TableLayout &layout,

@@ -45,19 +45,6 @@ class TestFrequencyWindow : public QObject
         return window()->findChild<T *>(QString::fromLatin1(name));
     }
 
-    void coilTest()
-    {
-        const QStringList readings = local(QStringList{"100", "0,8", "50", "12", "0,6"});
-        for (int i = 0; i < 5; ++i)
-            w.setText(QString("Edit%1").arg(i + 1).toLatin1().constData(), readings[i]);
-        w.form->BitBtn3->click();
-    }
-    void circuit(const QString &voltage, const QString &capacitance)
-    {
-        w.form->SpinEdit1->setText(local(voltage));
-        w.form->SpinEdit2->setText(local(capacitance));
-        w.form->BitBtn4->click();
-    }
     void openWindow()
     {
         w.showPage("TabSheet3");
@@ -130,14 +117,7 @@ void TestFrequencyWindow::buttonInFreeSpaceAfterPhasorButton()
     QPushButton *button = w.form->Button7;
     QCOMPARE(button->text(), QString::fromUtf8("Частотні характеристики"));
     QCOMPARE(button->parentWidget(), w.find("TabSheet3"));
-    QVERIFY(QRect(0, 0, 784, 503).contains(button->geometry()));
-    for (QWidget *other :
-         w.form->TabSheet3->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other == button || other->objectName() == "Bevel3" || other->isHidden())
-            continue;
-        QVERIFY2(!other->geometry().intersects(button->geometry()),
-                 qPrintable(other->objectName()));
-    }
+    verifyInFreeSpace(button, "Bevel3");
     w.showPage("TabSheet3");
     w.form->CheckBox1->setFocus();
     QTest::keyClick(w.form->CheckBox1, Qt::Key_Tab);
@@ -166,11 +146,9 @@ void TestFrequencyWindow::oneWindowCentredThenWhereLeftEscapeHides()
     TForm4 *form = window();
     QCOMPARE(form->objectName(), QString("Form4"));
     QVERIFY(!form->isModal());
-    const QRect screen = form->screen()->geometry();
-    const QRect frame = form->frameGeometry();
-    QVERIFY(screen.contains(frame)); // made smaller on a small screen
-    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
-    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+    QVERIFY(
+        form->screen()->geometry().contains(form->frameGeometry())); // smaller on a small screen
+    verifyCentred(form);
 
     QTest::mouseClick(w.form->Button7, Qt::LeftButton);
     int shown = 0;
@@ -202,7 +180,7 @@ void TestFrequencyWindow::beforeAnyCalculation()
     QCOMPARE(a->text(QAccessible::Description), notice);
     QVERIFY(!window()->chart(ChartSet::Current)->hasPoints());
     // The coil test alone is not enough.
-    coilTest();
+    w.coilTest();
     QVERIFY(!window()->state());
 }
 
@@ -223,10 +201,10 @@ void TestFrequencyWindow::curvesMeetTheCircuitPage()
 {
     QFETCH(QString, voltage);
     QFETCH(QString, capacitance);
-    coilTest();
+    w.coilTest();
     openWindow();
     QSignalSpy redrawn(window(), &TForm4::redrawn);
-    circuit(voltage, capacitance);
+    w.circuit(voltage, capacitance);
     QCOMPARE(redrawn.count(), 1);
     QVERIFY(w.errors.isEmpty());
     QCOMPARE(window()->state()->frequency, 50.0);
@@ -273,8 +251,8 @@ void TestFrequencyWindow::curvesMeetTheCircuitPage()
 
 void TestFrequencyWindow::inputsRedrawAtOnce()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     QSignalSpy redrawn(window(), &TForm4::redrawn);
     QLineEdit *points = part<QLineEdit>("Edit3");
@@ -291,7 +269,7 @@ void TestFrequencyWindow::inputsRedrawAtOnce()
     QVERIFY(w.errors.isEmpty());
     // The student's range stays when the circuit changes.
     typeInto("Edit1", "20");
-    circuit("100", "20");
+    w.circuit("100", "20");
     QCOMPARE(window()->sweep().from, 20.0);
     QCOMPARE(window()->state()->capacitance, 20.0);
 }
@@ -337,8 +315,8 @@ void TestFrequencyWindow::badInputsLeaveTheCurves()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     typeInto("Edit1", "5");
     typeInto("Edit2", "500");
@@ -362,8 +340,8 @@ void TestFrequencyWindow::badInputsLeaveTheCurves()
 
 void TestFrequencyWindow::zeroCapacitanceAndZeroVoltage()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     const auto before = drawn();
     core::CircuitInputs state = *window()->state();
@@ -387,8 +365,8 @@ void TestFrequencyWindow::zeroCapacitanceAndZeroVoltage()
 
 void TestFrequencyWindow::figuresInWordsAndForScreenReaders()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     const core::Resonance r = *window()->resonance();
     const QString words = part<QLabel>("Label6")->text();
@@ -414,8 +392,8 @@ void TestFrequencyWindow::figuresInWordsAndForScreenReaders()
 
 void TestFrequencyWindow::cursorOnTheKeyboard()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     typeInto("Edit1", "40");
     typeInto("Edit2", "60");
@@ -447,8 +425,8 @@ void TestFrequencyWindow::cursorOnTheKeyboard()
 
 void TestFrequencyWindow::reportTools()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openWindow();
     chart::Chart *c = window()->chart(ChartSet::Voltages);
     window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
@@ -483,7 +461,7 @@ void TestFrequencyWindow::reportTools()
     // Kept curves stay for comparison with the next circuit.
     menu->findChild<QAction *>("MenuItem5")->trigger();
     QCOMPARE(c->keptCount(), 1);
-    circuit("100", "20");
+    w.circuit("100", "20");
     QCOMPARE(c->keptCount(), 1);
     emit c->menuRequested(c->mapToGlobal(QPoint(50, 50))); // now with curves to clear
     QVERIFY(menu->findChild<QAction *>("MenuItem6")->isEnabled());
