@@ -81,7 +81,7 @@ TForm4::TForm4(QWidget *parent)
 
     for (int s = 0; s < frequency::chartSetCount; ++s) {
         const auto set = static_cast<ChartSet>(s);
-        chart::Chart *c = chart(set);
+        chart::Chart *c = chartWidget(set);
         frequency::setUpChart(*c, set);
         c->bottomAxis()->setLogarithmic(true);
         c->bottomAxis()->setFixedRange(m_sweep.from, m_sweep.to);
@@ -111,7 +111,10 @@ TForm4::TForm4(QWidget *parent)
     for (QLineEdit *edit : {ui->Edit1, ui->Edit2})
         connect(edit, &QLineEdit::textEdited, this, [this] { m_rangeEdited = true; });
     connect(ui->RadioButton2, &QRadioButton::toggled, this, [this] { inputChanged(true); });
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { setCursor(m_cursor); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+        chart(currentSet());
+        setCursor(m_cursor);
+    });
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -126,10 +129,23 @@ TForm4::TForm4(QWidget *parent)
 
 TForm4::~TForm4() = default;
 
-chart::Chart *TForm4::chart(ChartSet set) const
+chart::Chart *TForm4::chartWidget(ChartSet set) const
 {
     chart::Chart *const charts[] = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5};
     return charts[static_cast<int>(set)];
+}
+
+// A chart gets the curves when it is shown or used: a change of the inputs
+// refills only the chart in view, which keeps it quick at many points.
+chart::Chart *TForm4::chart(ChartSet set) const
+{
+    chart::Chart *c = chartWidget(set);
+    bool &stale = m_stale[static_cast<std::size_t>(set)];
+    if (stale) {
+        stale = false;
+        frequency::fill(*c, set, m_curves, m_sweep);
+    }
+    return c;
 }
 
 ChartSet TForm4::currentSet() const
@@ -221,10 +237,8 @@ void TForm4::redraw(const core::CircuitInputs &state, const core::FrequencySweep
     m_resonance = resonance;
     m_sweep = sweep;
     m_curves = std::move(curves);
-    for (int s = 0; s < frequency::chartSetCount; ++s) {
-        const auto set = static_cast<ChartSet>(s);
-        frequency::fill(*chart(set), set, m_curves, m_sweep);
-    }
+    m_stale.fill(true);
+    chart(currentSet());
     if (m_cursor && !(*m_cursor >= sweep.from && *m_cursor <= sweep.to))
         m_cursor.reset();
     updateTexts();
@@ -255,7 +269,7 @@ void TForm4::updateTexts()
         setWindowTitle(name);
         ui->Label6->setText(notice());
         for (int s = 0; s < frequency::chartSetCount; ++s)
-            chart(static_cast<ChartSet>(s))->setAccessibleDescription(notice());
+            chartWidget(static_cast<ChartSet>(s))->setAccessibleDescription(notice());
         return;
     }
     setWindowTitle(name + u(" — U=") + number_text::stored(m_state->voltage) + u(" В, C=") +
@@ -267,7 +281,7 @@ void TForm4::updateTexts()
     ui->Label6->setText(frequency::summary(m));
     for (int s = 0; s < frequency::chartSetCount; ++s) {
         const auto set = static_cast<ChartSet>(s);
-        chart(set)->setAccessibleDescription(frequency::description(set, m, m_sweep));
+        chartWidget(set)->setAccessibleDescription(frequency::description(set, m, m_sweep));
     }
 }
 
@@ -290,7 +304,7 @@ void TForm4::setCursor(std::optional<double> frequency)
     QAccessibleEvent changed(ui->Label7, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
     for (int s = 0; s < frequency::chartSetCount; ++s)
-        chart(static_cast<ChartSet>(s))->update();
+        chartWidget(static_cast<ChartSet>(s))->update();
 }
 
 // Left and Right step to the next point of the sweep, Page Up and Page Down

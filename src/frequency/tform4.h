@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,7 @@ class TForm4 : public QWidget
     // The sweep the curves were drawn for.
     const core::FrequencySweep &sweep() const { return m_sweep; }
     const core::FrequencyCurves &curves() const { return m_curves; }
+    // The chart of a set, holding the curves.
     chart::Chart *chart(frequency::ChartSet set) const;
     frequency::ChartSet currentSet() const;
     std::optional<double> cursor() const { return m_cursor; }
@@ -92,6 +94,7 @@ class TForm4 : public QWidget
     void moveCursor(int key);
     void setUpMenu();
     void popupMenu(frequency::ChartSet set, const QPoint &globalPos);
+    chart::Chart *chartWidget(frequency::ChartSet set) const;
 
     std::unique_ptr<Ui::Form4> ui;
     std::optional<core::CircuitInputs> m_state;
@@ -99,6 +102,8 @@ class TForm4 : public QWidget
     core::FrequencySweep m_sweep{};
     core::FrequencyCurves m_curves;
     std::optional<double> m_cursor;
+    // Charts whose series do not hold the curves yet (filled when used).
+    mutable std::array<bool, frequency::chartSetCount> m_stale{};
     frequency::ChartSet m_popupSet = frequency::ChartSet::Current;
     bool m_rangeEdited = false; // the student typed a range: new states keep it
     bool m_writing = false;     // the window writes its inputs itself
