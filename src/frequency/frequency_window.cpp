@@ -383,10 +383,7 @@ void TForm4::setUpMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    report::addChartMenuItems(*PopupMenu1,
-                              {[this] { MenuItem1Click(); }, [this] { MenuItem2Click(); },
-                               [this] { MenuItem3Click(); }, [this] { MenuItem4Click(); },
-                               [this] { MenuItem5Click(); }, [this] { MenuItem6Click(); }});
+    report::addChartMenuItems(*PopupMenu1, this);
 }
 
 void TForm4::popupMenu(ChartSet set, const QPoint &globalPos)

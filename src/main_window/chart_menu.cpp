@@ -37,10 +37,7 @@ void TForm1::setUpChartMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    report::addChartMenuItems(*PopupMenu1,
-                              {[this] { MenuItem1Click(); }, [this] { MenuItem2Click(); },
-                               [this] { MenuItem3Click(); }, [this] { MenuItem4Click(); },
-                               [this] { MenuItem5Click(); }, [this] { MenuItem6Click(); }});
+    report::addChartMenuItems(*PopupMenu1, this);
     // The windows that follow the charts' circuit.
     PopupMenu1->addSeparator();
     struct Item

@@ -26,6 +26,15 @@ inline constexpr int chartMenuItems = 6;
 // handler, whose error goes to the error box.
 void addChartMenuItems(QMenu &menu,
                        const std::array<std::function<void()>, chartMenuItems> &handlers);
+// The same with a window's handlers MenuItem1Click to MenuItem6Click.
+template <typename Window> void addChartMenuItems(QMenu &menu, Window *window)
+{
+    addChartMenuItems(
+        menu, {[window] { window->MenuItem1Click(); }, [window] { window->MenuItem2Click(); },
+               [window] { window->MenuItem3Click(); }, [window] { window->MenuItem4Click(); },
+               [window] { window->MenuItem5Click(); }, [window] { window->MenuItem6Click(); }});
+}
+
 // Before the menu opens for `chart`: the data need points or kept curves,
 // keeping needs points and room, clearing needs kept curves.
 void enableChartMenuItems(QMenu &menu, const chart::Chart &chart);

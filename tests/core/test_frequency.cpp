@@ -8,6 +8,7 @@
 
 #include "core/frequency.h"
 #include "core/lab_error.h"
+#include "error_of.h"
 
 #include <QTest>
 
@@ -31,16 +32,6 @@ CircuitInputs coilOne(double voltage, double capacitance)
 CircuitInputs coilThree(double voltage, double capacitance)
 {
     return {voltage, capacitance, 50, 146.666666666667, 60, 133.832399332565};
-}
-
-QString errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const LabError &e) {
-        return QString::fromStdString(e.message());
-    }
-    return "no error";
 }
 
 // The frequency of the largest value of a curve between lo and hi, by
