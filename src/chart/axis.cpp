@@ -82,4 +82,9 @@ void Axis::setTitle(const QString &title)
     assign(title_, title);
 }
 
+void Axis::setLogarithmic(bool on)
+{
+    assign(logarithmic_, on);
+}
+
 } // namespace chart

@@ -34,6 +34,7 @@ class Axis : public QObject
     int minorTickCount() const { return minorTickCount_; }
     double minimumIncrement() const { return minimumIncrement_; }
     QString title() const { return title_; }
+    bool logarithmic() const { return logarithmic_; }
 
     // setters:
     // Stores the minimum as given (it is not checked against the maximum).
@@ -53,6 +54,10 @@ class Axis : public QObject
     void setMinimumIncrement(double step);
     // A vertical axis's title reads upwards along the axis.
     void setTitle(const QString &title);
+    // A logarithmic axis: values placed by their log10, long ticks at the
+    // powers of ten, labels at 1, 2 and 5 times them in the program's number
+    // text. Its range stays above 0.
+    void setLogarithmic(bool on);
 
   signals:
     void changed();
@@ -67,6 +72,7 @@ class Axis : public QObject
     int minorTickCount_ = 3;
     double minimumIncrement_ = 0;
     QString title_;
+    bool logarithmic_ = false;
 };
 
 } // namespace chart

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -154,6 +155,21 @@ class Chart : public QWidget
 
     QSize sizeHint() const override;
 
+    // Marks of the chart's owner over the curves (lines, bands, texts): drawn
+    // by render() inside the plot area through the axes' maps, so every image
+    // and print holds them too.
+    using Overlay = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
+                                       const ScaleMap &y)>;
+    void setOverlay(Overlay overlay);
+    // The plot area and the axes' maps of the drawing on the screen.
+    struct PlotGeometry
+    {
+        QRect plot;
+        ScaleMap x;
+        ScaleMap y;
+    };
+    PlotGeometry plotGeometry() const;
+
   signals:
     // A right click without a drag, or the context-menu key on the chart.
     void menuRequested(const QPoint &globalPos);
@@ -230,6 +246,7 @@ class Chart : public QWidget
     QPoint dragNow_;
 
     std::vector<KeptCurves> kept_;
+    Overlay overlay_;
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
     std::unique_ptr<RenderCache> cache_;    // checked against the look by every drawing

@@ -7,6 +7,7 @@
 #include "chart/chart.h"
 #include "chart/curve_painter.h"
 #include "chart/frame.h"
+#include "core/numtext.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -44,10 +45,14 @@ int ceilInt(double v)
     return static_cast<int>(std::ceil(v));
 }
 
+// The step under which the label cache keeps a logarithmic axis's labels,
+// which are the program's number text; no linear step is 0.
+constexpr double logLabelStep = 0;
+
 void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &decimalPoint,
-                LabelCache &cache)
+                LabelCache &cache, const std::vector<double> *values = nullptr)
 {
-    axis.labels = labelValues(axis.range, axis.step);
+    axis.labels = values ? *values : labelValues(axis.range, axis.step);
     axis.texts.clear();
     axis.widths.clear();
     axis.widestLabel = 0;
@@ -55,7 +60,10 @@ void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &de
     for (const double value : axis.labels) {
         auto label = known.find(value);
         if (label == known.end()) {
-            QString text = QString::fromStdString(formatLabel(value, axis.step));
+            QString text = axis.step == logLabelStep
+                               ? QString::fromStdString(core::formatGeneral(
+                                     value, core::storedPrecision, decimalPoint.toStdString()))
+                               : QString::fromStdString(formatLabel(value, axis.step));
             text.replace(QLatin1Char('.'), decimalPoint);
             const double width = metrics.horizontalAdvance(text);
             label = known.emplace(value, LabelCache::Label{text, width}).first;
@@ -66,10 +74,23 @@ void fillLabels(AxisScale &axis, const QFontMetricsF &metrics, const QString &de
     }
 }
 
+// A logarithmic axis's range and labels.
+void logLabels(AxisScale &axis, Range stored, double pixels, double pixelsPerLabel,
+               const QFontMetricsF &metrics, const QString &decimalPoint, LabelCache &cache)
+{
+    axis.logarithmic = true;
+    axis.range = drawnLogRange(stored);
+    const LogLabels labels = logLabelValues(axis.range, pixels, pixelsPerLabel);
+    axis.step = labels.linearStep > 0 ? labels.linearStep : logLabelStep;
+    fillLabels(axis, metrics, decimalPoint, cache, &labels.values);
+}
+
 // Values of the minor ticks: minorCount between each two labels, and as many
 // before the first and after the last label as fall inside the range.
 std::vector<double> minorTicks(const AxisScale &axis, int minorCount)
 {
+    if (axis.logarithmic)
+        return logMinorTicks(axis.range);
     std::vector<double> ticks;
     if (minorCount <= 0 || axis.labels.empty())
         return ticks;
@@ -304,7 +325,11 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
                            !leftAxis_->automaticMaximum());
     f.y.step = labelStep(f.y.range.span(), bottom - top, f.labelHeight * 1.5,
                          leftAxis_->minimumIncrement());
-    fillLabels(f.y, metrics, decimalPoint, cache_->labels);
+    if (leftAxis_->logarithmic())
+        logLabels(f.y, axisRange(*leftAxis_), bottom - top, f.labelHeight * 1.5, metrics,
+                  decimalPoint, cache_->labels);
+    else
+        fillLabels(f.y, metrics, decimalPoint, cache_->labels);
     int left = inner.left() + ceilInt(f.y.widestLabel) + gap / 2 + leftAxis_->tickLength();
     if (!leftAxis_->title().isEmpty())
         left += lineHeight + gap;
@@ -322,15 +347,19 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
         right = std::max(right, left + 1);
         f.x.step = labelStep(f.x.range.span(), right - left, labelWidth + labelSpacing,
                              bottomAxis_->minimumIncrement());
-        fillLabels(f.x, metrics, decimalPoint, cache_->labels);
+        if (bottomAxis_->logarithmic())
+            logLabels(f.x, axisRange(*bottomAxis_), right - left, labelWidth + labelSpacing,
+                      metrics, decimalPoint, cache_->labels);
+        else
+            fillLabels(f.x, metrics, decimalPoint, cache_->labels);
         if (f.x.widestLabel <= labelWidth)
             break;
         labelWidth = f.x.widestLabel;
     }
 
     f.front = QRect(QPoint(left, top), QPoint(right, bottom));
-    f.x.map = ScaleMap(f.x.range, left, right);
-    f.y.map = ScaleMap(f.y.range, bottom, top);
+    f.x.map = ScaleMap(f.x.range, left, right, f.x.logarithmic);
+    f.y.map = ScaleMap(f.y.range, bottom, top, f.y.logarithmic);
 
     // Where the texts stand: value labels right-aligned left of their ticks,
     // capacitance labels centred under theirs, each title centred on the plot.
@@ -420,6 +449,18 @@ Frame Chart::layout(const QRect &rect, const QPaintDevice *device) const
         f = placeParts(rect, device, clearance);
     }
     return f;
+}
+
+void Chart::setOverlay(Overlay overlay)
+{
+    overlay_ = std::move(overlay);
+    update();
+}
+
+Chart::PlotGeometry Chart::plotGeometry() const
+{
+    const Frame f = layout(rect(), this);
+    return {f.front, f.x.map, f.y.map};
 }
 
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
@@ -659,6 +700,12 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     }
     if (d > 0 && !kept_.empty())
         clipToBox();
+    if (overlay_) {
+        painter.save();
+        painter.setClipRect(front.adjusted(0, 0, 1, 1));
+        overlay_(painter, front, f.x.map, f.y.map);
+        painter.restore();
+    }
     paintKeptLegend(painter, f);
     painter.restore();
     if (controls == ControlsOnChart::Drawn)

@@ -23,6 +23,15 @@ double yAt(const Point &a, const Point &b, double x)
     return a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
 }
 
+// The same where the segment is straight on the screen, along a map's pixels.
+double yAt(const Point &a, const Point &b, double x, const ScaleMap &map)
+{
+    if (!map.logarithmic())
+        return yAt(a, b, x);
+    const double pa = map.toPixel(a.x);
+    return a.y + (b.y - a.y) * ((map.toPixel(x) - pa) / (map.toPixel(b.x) - pa));
+}
+
 } // namespace
 
 void traceCurve(const LineSeries &series, const ScaleMap &xMap, const ScaleMap &yMap,
@@ -42,7 +51,7 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &xMap,
     if (store.empty())
         return;
     const Range xr = xMap.values();
-    store.collect(xr.min, xr.max, columnCount, scratch.columns);
+    store.collect(xr.min, xr.max, columnCount, scratch.columns, xMap.logarithmic());
     const Columns &columns = scratch.columns;
 
     const auto push = [&](double x, double y, QRgb rgb) {
@@ -59,7 +68,7 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &xMap,
             continue;
         const QRgb firstColor = colorOf(s.first);
         if (!inside && havePrevious)
-            push(xr.min, yAt(previous, s.first, xr.min), firstColor);
+            push(xr.min, yAt(previous, s.first, xr.min, xMap), firstColor);
         inside = true;
         push(s.first.x, s.first.y, firstColor);
         if (s.count > 1) {
@@ -82,8 +91,8 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &xMap,
         const Point &next = columns.after.first;
         const QRgb color = colorOf(next);
         if (!inside)
-            push(xr.min, yAt(previous, next, xr.min), color);
-        push(xr.max, yAt(previous, next, xr.max), color);
+            push(xr.min, yAt(previous, next, xr.min, xMap), color);
+        push(xr.max, yAt(previous, next, xr.max, xMap), color);
     }
 }
 

@@ -26,6 +26,7 @@ struct AxisScale
 {
     Range range;
     ScaleMap map;
+    bool logarithmic = false; // labels from logLabelValues(), not at `step`
     double step = 1;
     std::vector<double> labels;
     QStringList texts;

@@ -195,7 +195,11 @@ struct PointStore::Collector
     double width;
     int columnCount;
     Columns &out;
+    bool logarithmic = false;
     bool done = false;
+
+    // Where x lies across the range: x itself, or log x on a logarithmic axis.
+    double along(double x) const { return logarithmic ? std::log(x) : x; }
 
     int column(double x) const
     {
@@ -203,7 +207,7 @@ struct PointStore::Collector
             return -1;
         if (x > x1)
             return columnCount;
-        const double t = (x - x0) * scale;
+        const double t = (along(x) - along(x0)) * scale;
         return t < columnCount ? static_cast<int>(t) : columnCount - 1;
     }
 
@@ -226,7 +230,7 @@ struct PointStore::Collector
         // A run narrower than a column counts whole where it starts: on the
         // screen that is less than a pixel off. The ends of the range stay exact.
         if (c == lastColumn ||
-            (c >= 0 && lastColumn < columnCount && s.last.x - s.first.x < width)) {
+            (c >= 0 && lastColumn < columnCount && along(s.last.x) - along(s.first.x) < width)) {
             put(c, s);
             return;
         }
@@ -242,15 +246,17 @@ struct PointStore::Collector
     }
 };
 
-void PointStore::collect(double x0, double x1, int columnCount, Columns &out) const
+void PointStore::collect(double x0, double x1, int columnCount, Columns &out,
+                         bool logarithmic) const
 {
     out.before = {};
     out.after = {};
     out.columns.assign(static_cast<std::size_t>(std::max(columnCount, 0)), Summary{});
-    if (empty() || columnCount <= 0 || !(x1 > x0))
+    if (empty() || columnCount <= 0 || !(x1 > x0) || (logarithmic && !(x0 > 0)))
         return;
-    Collector collector{*this,       x0, x1, columnCount / (x1 - x0), (x1 - x0) / columnCount,
-                        columnCount, out};
+    const double span = logarithmic ? std::log(x1) - std::log(x0) : x1 - x0;
+    Collector collector{*this,       x0,  x1,         columnCount / span, span / columnCount,
+                        columnCount, out, logarithmic};
     collector.visit(root_, height_, total_);
 }
 

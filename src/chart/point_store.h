@@ -85,8 +85,10 @@ class PointStore
     const Summary &summary() const { return total_; }
     // The point at an index in x order: O(log n).
     Point at(std::size_t index) const;
-    // Fills `out` for the range x0..x1 (x0 < x1) cut into columnCount columns.
-    void collect(double x0, double x1, int columnCount, Columns &out) const;
+    // Fills `out` for the range x0..x1 (x0 < x1) cut into columnCount columns;
+    // on a logarithmic axis (0 < x0) the columns are equal in log x.
+    void collect(double x0, double x1, int columnCount, Columns &out,
+                 bool logarithmic = false) const;
 
     // setters:
     void clear();

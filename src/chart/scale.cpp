@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace chart {
 
@@ -84,8 +86,93 @@ std::string formatLabel(double value, double step)
     return text;
 }
 
-ScaleMap::ScaleMap(Range values, double p1, double p2) : values_(values), p1_(p1), p2_(p2)
+Range drawnLogRange(Range r)
 {
+    if (r.min > r.max)
+        std::swap(r.min, r.max);
+    if (!(r.max > 0))
+        return {1, 10};
+    if (!(r.min > 0))
+        r.min = r.max / 1000;
+    if (r.min == r.max)
+        return {r.min / std::sqrt(10.0), r.max * std::sqrt(10.0)};
+    return r;
+}
+
+namespace {
+
+// The multiples m * 10^k (m from `mantissas`, k a multiple of `every`) in r.
+std::vector<double> decadeMultiples(Range r, std::initializer_list<int> mantissas, int every = 1)
+{
+    std::vector<double> values;
+    if (!(r.min > 0) || !(r.max >= r.min))
+        return values;
+    const double tolerance = 1e-9;
+    const int first = static_cast<int>(std::floor(std::log10(r.min) + tolerance));
+    const int last = static_cast<int>(std::floor(std::log10(r.max) + tolerance));
+    for (int k = first; k <= last; ++k) {
+        if (k % every != 0)
+            continue;
+        // Read from "1e-2", the power is the double nearest to 0.01.
+        const std::string text = "1e" + std::to_string(k);
+        double power = 1;
+        std::from_chars(text.data(), text.data() + text.size(), power);
+        for (const int m : mantissas) {
+            const double v = m * power;
+            if (v >= r.min * (1 - tolerance) && v <= r.max * (1 + tolerance))
+                values.push_back(v);
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+LogLabels logLabelValues(Range r, double pixels, double pixelsPerLabel)
+{
+    if (!(r.min > 0) || !(r.max > r.min))
+        return {};
+    const double decades = std::log10(r.max / r.min);
+    const double perDecade = std::max(pixels, 1.0) / decades;
+    std::vector<double> values;
+    // Between 1 and 2 (and 5 and 10) lies the smallest gap: log10(2) decades.
+    if (perDecade * std::log10(2.0) >= pixelsPerLabel)
+        values = decadeMultiples(r, {1, 2, 5});
+    else {
+        int every = 1;
+        for (const int e : {1, 2, 5, 10, 20, 50, 100}) {
+            every = e;
+            if (perDecade * every >= pixelsPerLabel)
+                break;
+        }
+        values = decadeMultiples(r, {1}, every);
+    }
+    if (values.size() >= 2)
+        return {values, 0};
+    // Within a decade or so: the linear labels.
+    const double step = labelStep(r.span(), pixels, pixelsPerLabel);
+    return {labelValues(r, step), step};
+}
+
+std::vector<double> logDecades(Range r)
+{
+    return decadeMultiples(r, {1});
+}
+
+std::vector<double> logMinorTicks(Range r)
+{
+    return decadeMultiples(r, {2, 3, 4, 5, 6, 7, 8, 9});
+}
+
+ScaleMap::ScaleMap(Range values, double p1, double p2, bool logarithmic)
+    : values_(values), p1_(p1), p2_(p2), logarithmic_(logarithmic)
+{
+    if (logarithmic) {
+        const double decades =
+            values.min > 0 && values.max > 0 ? std::log10(values.max) - std::log10(values.min) : 0;
+        factor_ = decades != 0 ? (p2 - p1) / decades : 0;
+        return;
+    }
     factor_ = values.span() != 0 ? (p2 - p1) / values.span() : 0;
 }
 
@@ -93,6 +180,11 @@ double ScaleMap::toPixel(double value) const
 {
     if (factor_ == 0)
         return (p1_ + p2_) / 2;
+    if (logarithmic_) {
+        if (!(value > 0))
+            return p1_ - 1e6 * (p2_ - p1_);
+        return p1_ + (std::log10(value) - std::log10(values_.min)) * factor_;
+    }
     return p1_ + (value - values_.min) * factor_;
 }
 
@@ -100,6 +192,8 @@ double ScaleMap::toValue(double pixel) const
 {
     if (factor_ == 0)
         return values_.min;
+    if (logarithmic_)
+        return values_.min * std::pow(10.0, (pixel - p1_) / factor_);
     return values_.min + (pixel - p1_) / factor_;
 }
 

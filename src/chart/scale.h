@@ -56,19 +56,44 @@ std::vector<double> labelValues(Range r, double step);
 // separator (the chart puts the locale's in its place), never "-0".
 std::string formatLabel(double value, double step);
 
-// Linear map from values to pixel coordinates along one axis.
+// A logarithmic axis. Its range lies above 0: an end at or below 0 gives
+// way to three decades below the other end, and a range of one value is
+// widened to the half decades around it.
+Range drawnLogRange(Range r);
+
+// Where a logarithmic axis has its labels: at 1, 2 and 5 times each power of
+// ten while they leave `pixelsPerLabel` pixels between them along `pixels`,
+// else at the powers of ten, else at every second, fifth, tenth... power.
+// A range too narrow for two such labels gets the linear labels of
+// labelStep() instead.
+struct LogLabels
+{
+    std::vector<double> values;
+    double linearStep = 0; // 0, or the step of linear labels
+};
+LogLabels logLabelValues(Range r, double pixels, double pixelsPerLabel);
+// The powers of ten in r, where a logarithmic axis has its long ticks.
+std::vector<double> logDecades(Range r);
+// 2 to 9 times each power of ten in r: the short ticks.
+std::vector<double> logMinorTicks(Range r);
+
+// Map from values to pixel coordinates along one axis: linear, or linear in
+// log10 of the value on a logarithmic axis.
 class ScaleMap
 {
   public:
     ScaleMap() = default;
     // Maps values.min to p1 and values.max to p2 (p2 < p1 on a vertical axis).
-    // A range of zero span maps every value to the middle of p1..p2.
-    ScaleMap(Range values, double p1, double p2);
+    // A range of zero span maps every value to the middle of p1..p2. On a
+    // logarithmic map both ends lie above 0, and a value at or below 0 lies
+    // far beyond p1.
+    ScaleMap(Range values, double p1, double p2, bool logarithmic = false);
 
     // getters:
     Range values() const { return values_; }
     double p1() const { return p1_; }
     double p2() const { return p2_; }
+    bool logarithmic() const { return logarithmic_; }
     double toPixel(double value) const;
     double toValue(double pixel) const;
 
@@ -76,7 +101,8 @@ class ScaleMap
     Range values_{0, 1};
     double p1_ = 0;
     double p2_ = 1;
-    double factor_ = 1; // pixels per value
+    double factor_ = 1; // pixels per value (per decade on a logarithmic map)
+    bool logarithmic_ = false;
 };
 
 } // namespace chart

@@ -15,11 +15,16 @@ CoilParameters coilParameters(const CoilReadings &r)
     c.resistance = round(div(r.dcVoltage, r.dcCurrent));
     const Ext z = c.impedance, rk = c.resistance;
     c.reactance = round(sqrt(sub(mul(z, z), mul(rk, rk))));
+    c.inductance = inductance(c.reactance, r.frequency);
     const Ext omega = mul(twoPi, r.frequency);
-    c.inductance = round(div(c.reactance, omega));
     c.resonantCapacitance = round(mul(div(1, mul(mul(omega, omega), c.inductance)), 1000000));
     c.powerFactor = round(div(c.resistance, c.impedance));
     return c;
+}
+
+double inductance(double reactance, double frequency)
+{
+    return round(div(reactance, mul(twoPi, frequency)));
 }
 
 double capacitorReactance(double frequency, double capacitance)

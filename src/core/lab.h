@@ -52,7 +52,10 @@ struct CircuitQuantities
 
 CircuitQuantities circuitQuantities(const CircuitInputs &in);
 
-// The building blocks shared by the circuit investigation and the sweep.
+// The building blocks shared by the coil test, the circuit investigation,
+// the sweep and the frequency characteristics.
+// Lк = Xк / (6.2831852 * f), H.
+double inductance(double reactance, double frequency);
 double capacitorReactance(double frequency, double capacitance);
 double circuitImpedance(double coilX, double xc, double coilR);
 double current(double voltage, double impedance);

@@ -142,6 +142,7 @@ void TForm1::BitBtn4Click()
 
     StaticText25->setText(number_text::stored(u));
     showPhasorState({u, c, Frequency, CoilZ, CoilR, CoilX});
+    showFrequencyState({u, c, Frequency, CoilZ, CoilR, CoilX});
 }
 
 void TForm1::circuitInputChange()

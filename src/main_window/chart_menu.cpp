@@ -3,16 +3,18 @@
 
 // The charts' context menu PopupMenu1, the way from a chart into the
 // student's report: copy, save as an image, save the points as a table,
-// print, and keep curves to compare sweeps; its last entry opens the phasor
-// diagram, which follows the sweep. It opens for one chart at a time:
-// on a right click on the chart that is no scroll, and with the context-menu
-// key or Shift+F10 while a chart page is shown. Files and printing are
-// src/report's; the kept curves are the chart's own.
+// print, and keep curves to compare sweeps; its last entries open the phasor
+// diagram, which follows the sweep, and the frequency characteristics. It
+// opens for one chart at a time: on a right click on the chart that is no
+// scroll, and with the context-menu key or Shift+F10 while a chart page is
+// shown. Files and printing are src/report's; the kept curves are the
+// chart's own.
 
 #include "main_window/tform1.h"
 
 #include "chart/chart.h"
 #include "controls/error_report.h"
+#include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 
 #include <QMenu>
@@ -35,25 +37,21 @@ void TForm1::setUpChartMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    report::addChartMenuItems(*PopupMenu1, this);
+    // The windows that follow the charts' circuit.
+    PopupMenu1->addSeparator();
     struct Item
     {
         const char *text;
         void (TForm1::*handler)();
     };
-    const Item items[] = {
-        {"Копіювати зображення", &TForm1::MenuItem1Click},
-        {"Зберегти зображення…", &TForm1::MenuItem2Click},
-        {"Зберегти дані…", &TForm1::MenuItem3Click},
-        {"Друкувати…", &TForm1::MenuItem4Click},
-        {"Залишити криві для порівняння", &TForm1::MenuItem5Click},
-        {"Прибрати залишені криві", &TForm1::MenuItem6Click},
+    const Item windows[] = {
         {"Векторна діаграма", &TForm1::Button6Click},
+        {"Частотні характеристики", &TForm1::Button7Click},
         {"Звіт…", &TForm1::Button8Click},
     };
-    int number = 0;
-    for (const Item &item : items) {
-        if (number == 4 || number == 6)
-            PopupMenu1->addSeparator();
+    int number = report::chartMenuItems;
+    for (const Item &item : windows) {
         QAction *action = PopupMenu1->addAction(QString::fromUtf8(item.text));
         action->setObjectName(QString("MenuItem%1").arg(++number));
         const auto handler = item.handler;
@@ -93,13 +91,7 @@ void TForm1::setUpChartMenu()
 void TForm1::PopupMenu1Popup(int graph, const QPoint &globalPos)
 {
     m_popupGraph = graph;
-    const chart::Chart *c = m_graphs[graph].chart;
-    const bool points = c->hasPoints();
-    const bool kept = c->keptCount() > 0;
-    PopupMenu1->findChild<QAction *>("MenuItem3")->setEnabled(points || kept);
-    PopupMenu1->findChild<QAction *>("MenuItem5")
-        ->setEnabled(points && c->keptCount() < c->maxKept);
-    PopupMenu1->findChild<QAction *>("MenuItem6")->setEnabled(kept);
+    report::enableChartMenuItems(*PopupMenu1, *m_graphs[graph].chart);
     PopupMenu1->popup(globalPos);
 }
 

@@ -23,6 +23,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectCurves();
     setUpChartMenu();
     setUpPhasor();
+    setUpFrequency();
     setUpLabReport();
     accessibility::makeAccessible(this);
 }

@@ -12,6 +12,8 @@
 //   chart_menu.cpp - the charts' context menu PopupMenu1: images, data,
 //                printing and curves kept for comparison (src/report).
 //   phasor.cpp - the phasor diagram window and the states it follows.
+//   frequency.cpp - the frequency characteristics window and the circuit
+//                calculations it follows.
 //   lab_report.cpp - the lab report dialog and the report built from the
 //                window's fields, charts and diagram.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
@@ -33,6 +35,7 @@ class QMenu;
 class QShortcut;
 class TForm2;
 class TForm3;
+class TForm4;
 class TForm5;
 namespace chart {
 class LineSeries;
@@ -127,6 +130,11 @@ class TForm1 : public QWidget, public Ui::Form1
     // and the state of each new sweep point with the inputs its tick read.
     void showPhasorState(const core::CircuitInputs &state);
     void showPhasorSweepPoint(core::CircuitInputs tickInputs);
+    // frequency.cpp
+    void Button7Click();
+    TForm4 *frequencyWindow() const { return m_frequency; }
+    // The window follows each successful circuit calculation.
+    void showFrequencyState(const core::CircuitInputs &state);
 
     // lab_report.cpp
     void Button8Click();
@@ -159,6 +167,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void connectCurves();
     void setUpChartMenu();
     void setUpPhasor();
+    void setUpFrequency();
     void setUpLabReport();
     void fillReport(report::LabReport &r, const std::array<bool, 6> &sections) const;
     report::Table pointsTable(int graph) const;
@@ -180,5 +189,6 @@ class TForm1 : public QWidget, public Ui::Form1
     int m_popupGraph = 0;
     std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
     TForm3 *m_phasor = nullptr;
+    TForm4 *m_frequency = nullptr;
     TForm5 *m_report = nullptr;
 };

@@ -52,7 +52,8 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
     };
 
     // The sweeps' inputs, as comment rows.
-    row(QStringList{QStringLiteral("# Вхідні дані")} + inputHeaders());
+    row(QStringList{QStringLiteral("# Вхідні дані")} +
+        (layout.inputHeaders.isEmpty() ? inputHeaders() : layout.inputHeaders));
     std::vector<Group> groups;
     if (chart.hasPoints()) {
         Group live;
@@ -74,7 +75,7 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
     QStringList headers;
     std::size_t rows = 0;
     for (const Group &g : groups) {
-        headers << capacitanceHeader() + g.suffix;
+        headers << (layout.xHeader.isEmpty() ? capacitanceHeader() : layout.xHeader) + g.suffix;
         for (int h = 0; h < int(g.curves.size()); ++h)
             headers << layout.headers.value(h) + g.suffix;
         for (const chart::PointStore *points : g.curves)

@@ -26,12 +26,16 @@ QString capacitanceHeader();
 
 struct TableLayout
 {
-    // One quantity per series, with units: {"Uк, В", "Uс, В"}. The
-    // capacitance column before them has capacitanceHeader().
+    // One quantity per series, with units: {"Uк, В", "Uс, В"}, after the
+    // column of the points' x (xHeader).
     QStringList headers;
     // The live sweep's inputs as inputTexts() gives them; empty when unknown.
     // A kept set's inputs are its details.
     QStringList liveInputs;
+    // The names of those inputs; empty: a capacitance sweep's, inputHeaders().
+    QStringList inputHeaders = {};
+    // The first column's header; empty: capacitanceHeader().
+    QString xHeader = {};
 };
 
 QByteArray csv(const chart::Chart &chart, const TableLayout &layout,

@@ -6,6 +6,7 @@
 #include "core/lab.h"
 #include "core/lab_error.h"
 #include "core/numtext.h"
+#include "error_of.h"
 
 #include <QTest>
 
@@ -21,16 +22,6 @@ QString fmt(double v, int precision)
 QString stored(double v)
 {
     return QString::fromStdString(formatStored(v, ","));
-}
-
-QString errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const LabError &e) {
-        return QString::fromStdString(e.message());
-    }
-    return "no error";
 }
 
 const QString divByZero = "Floating point division by zero";

@@ -212,7 +212,9 @@ void TestAccessibility::everyControlNamedButtonsApart()
     QStringList names;
     for (const QString &b : buttons)
         names << b.section(": ", 1);
-    QCOMPARE(buttons.size(), 14); // the form's thirteen and the phasor diagram's Button6
+    // The form's thirteen, the phasor diagram's Button6, the frequency
+    // characteristics' Button7 and the report's Button8.
+    QCOMPARE(buttons.size(), 16);
     for (const QString &name : names)
         QVERIFY2(names.count(name) == 1, qPrintable(name));
 }

@@ -17,6 +17,7 @@
 #include "controls/locale_formats.h"
 #include "controls/number_text.h"
 #include "core/numtext.h"
+#include "frequency/tform4.h"
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 
@@ -185,19 +186,23 @@ void TestChartMenu::menuItems()
         if (!a->isSeparator())
             texts << a->text();
     }
-    QCOMPARE(texts, QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
-                                 "Друкувати…", "Залишити криві для порівняння",
-                                 "Прибрати залишені криві", "Векторна діаграма"}));
+    QCOMPARE(texts,
+             QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
+                          "Друкувати…", "Залишити криві для порівняння", "Прибрати залишені криві",
+                          "Векторна діаграма", "Частотні характеристики", "Звіт…"}));
     // An empty chart: nothing to keep, remove or tabulate; images and print.
     w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
-    for (int n : {1, 2, 4, 7})
+    for (int n : {1, 2, 4, 7, 8, 9})
         QVERIFY(item(menu(), n)->isEnabled());
     for (int n : {3, 5, 6})
         QVERIFY(!item(menu(), n)->isEnabled());
-    // The last entry opens the phasor diagram.
+    // The last entries open the phasor diagram and the frequency characteristics.
     item(menu(), 7)->trigger();
     QTRY_VERIFY(w.form->phasorWindow()->isVisible());
     w.form->phasorWindow()->hide();
+    item(menu(), 8)->trigger();
+    QTRY_VERIFY(w.form->frequencyWindow()->isVisible());
+    w.form->frequencyWindow()->hide();
 }
 
 void TestChartMenu::rightClickOpensTheMenuRightDragScrolls()

@@ -214,7 +214,7 @@ void TestLabReport::dialogFromTheButtonAndTheMenu()
     QTest::mouseClick(dialog()->findChild<QPushButton *>("Button4"), Qt::LeftButton);
     QVERIFY(!dialog()->isVisible());
     w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
-    QAction *entry = w.form->PopupMenu1->findChild<QAction *>("MenuItem8");
+    QAction *entry = w.form->PopupMenu1->findChild<QAction *>("MenuItem9");
     QCOMPARE(entry->text(), "Звіт…");
     w.form->PopupMenu1->hide();
     entry->trigger();

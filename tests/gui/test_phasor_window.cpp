@@ -97,11 +97,14 @@ void TestPhasorWindow::buttonInFreeSpaceLastInTabOrder()
     }
     QCOMPARE(order,
              (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "CheckBox1", "Button6"}));
-    // After it come the buttons added later; then the focus leaves the page
-    // for the tab strip, as after CheckBox1 before.
+    // After it come the frequency characteristics' and the report's buttons;
+    // then the focus leaves the page for the tab strip, as after CheckBox1
+    // before.
     QTest::keyClick(button, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Button8");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button7);
+    QTest::keyClick(w.form->Button7, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button8);
+    QTest::keyClick(w.form->Button8, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->parentWidget(), w.form->PageControl1);
 }
 

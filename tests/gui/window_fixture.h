@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +48,29 @@ inline void typeInto(controls::SpinEdit *spin, const QString &typed)
     else
         QTest::keyClicks(spin->lineEdit(), typed);
     QCOMPARE(spin->text(), typed);
+}
+
+// A control added to a page lies inside it and clear of every other shown
+// control but the page's frame.
+inline void verifyInFreeSpace(const QWidget *control, const char *frame)
+{
+    QVERIFY(QRect(QPoint(0, 0), control->parentWidget()->size()).contains(control->geometry()));
+    for (const QWidget *other :
+         control->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == control || other->objectName() == QLatin1String(frame) || other->isHidden())
+            continue;
+        QVERIFY2(!other->geometry().intersects(control->geometry()),
+                 qPrintable(other->objectName()));
+    }
+}
+
+// A window shown the first time: centred on its screen by its frame.
+inline void verifyCentred(const QWidget *window)
+{
+    const QRect screen = window->screen()->geometry();
+    const QRect frame = window->frameGeometry();
+    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
 }
 
 struct WindowFixture
@@ -94,6 +118,21 @@ struct WindowFixture
     QColor colour(const char *name) const { return find<controls::ResultField>(name)->colour(); }
 
     void showPage(const char *name) const { form->PageControl1->setCurrentWidget(find(name)); }
+
+    // A successful coil test (the coil test's first worked example by
+    // default) and a circuit calculation, typed as number text with a comma.
+    void coilTest(const QStringList &readings = {"100", "0,8", "50", "12", "0,6"}) const
+    {
+        for (int i = 0; i < 5; ++i)
+            setText(QString("Edit%1").arg(i + 1).toLatin1().constData(), local(readings[i]));
+        form->BitBtn3->click();
+    }
+    void circuit(const QString &voltage, const QString &capacitance) const
+    {
+        form->SpinEdit1->setText(local(voltage));
+        form->SpinEdit2->setText(local(capacitance));
+        form->BitBtn4->click();
+    }
 
     // The captions of the shown tabs, in page order.
     QStringList shownTabs() const

@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The frequency characteristics window: its place and keys, its inputs and
+// their errors, the redraw, the words beside the charts, the cursor and its
+// readout, and the charts' context menu. What the charts hold and how they
+// are marked is frequency_charts'.
+
+#include "frequency/tform4.h"
+
+#include "chart/chart.h"
+#include "controls/error_report.h"
+#include "controls/number_text.h"
+#include "controls/window_placement.h"
+#include "report/chart_menu.h"
+#include "report/report_dialogs.h"
+#include "ui_form4.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+using frequency::ChartSet;
+
+namespace {
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString notice()
+{
+    return u("Частотні характеристики будуть побудовані після розрахунку електричного кола.\n\n"
+             "Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на "
+             "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
+}
+
+// A number the student typed, or the error that names the field.
+double readField(const QString &text, const char *field)
+{
+    try {
+        return number_text::read(text);
+    } catch (const core::LabError &) {
+        throw core::LabError(
+            (u("Не вдається прочитати число «") + text + u("» у полі «") + u(field) + u("»."))
+                .toStdString());
+    }
+}
+
+// f0 / 10 to 10 f0, widened to take in the test frequency, to two
+// significant digits outwards.
+double roundOutwards(double v, bool up)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(v)) - 1);
+    return (up ? std::ceil(v / power) : std::floor(v / power)) * power;
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Form4>())
+{
+    ui->setupUi(this);
+    // A secondary window of the main window, like the phasor diagram.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    ui->Edit1->setText("5");
+    ui->Edit2->setText("500");
+    ui->Edit3->setText("1000");
+    m_sweep = {5, 500, 1000, true};
+
+    for (int s = 0; s < frequency::chartSetCount; ++s) {
+        const auto set = static_cast<ChartSet>(s);
+        chart::Chart *c = chartWidget(set);
+        frequency::setUpChart(*c, set);
+        c->bottomAxis()->setLogarithmic(true);
+        c->bottomAxis()->setFixedRange(m_sweep.from, m_sweep.to);
+        c->setMouseTracking(true);
+        c->installEventFilter(this);
+        c->setOverlay([this, c, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                                     const chart::ScaleMap &y) {
+            if (!m_resonance) {
+                p.setPen(Qt::darkBlue);
+                p.drawText(QRectF(plot).adjusted(20, 20, -20, -20),
+                           Qt::AlignCenter | Qt::TextWordWrap, notice());
+                return;
+            }
+            frequency::paintMarks(p, plot, x, y, set, marks(), p.device() == c);
+        });
+        connect(c, &chart::Chart::menuRequested, this,
+                [this, set](const QPoint &pos) { popupMenu(set, pos); });
+    }
+
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!m_writing)
+                inputChanged(false);
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { inputChanged(true); });
+    }
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2})
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_rangeEdited = true; });
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this] { inputChanged(true); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+        chart(currentSet());
+        setCursor(m_cursor);
+    });
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto *copy = new QShortcut(QKeySequence::Copy, ui->PageControl1, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, [this] {
+        controls::runHandler([this] { report::copyToClipboard(*chart(currentSet())); });
+    });
+    setUpMenu();
+    updateTexts();
+}
+
+TForm4::~TForm4() = default;
+
+chart::Chart *TForm4::chartWidget(ChartSet set) const
+{
+    chart::Chart *const charts[] = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5};
+    return charts[static_cast<int>(set)];
+}
+
+// A chart gets the curves when it is shown or used: a change of the inputs
+// refills only the chart in view, which keeps it quick at many points.
+chart::Chart *TForm4::chart(ChartSet set) const
+{
+    chart::Chart *c = chartWidget(set);
+    bool &stale = m_stale[static_cast<std::size_t>(set)];
+    if (stale) {
+        stale = false;
+        frequency::fill(*c, set, m_curves, m_sweep);
+    }
+    return c;
+}
+
+ChartSet TForm4::currentSet() const
+{
+    return static_cast<ChartSet>(std::max(0, ui->PageControl1->currentIndex()));
+}
+
+void TForm4::showCharacteristics()
+{
+    // The first time, no larger than most of the screen, so that it can be
+    // centred on a small one.
+    if (!m_placed) {
+        const QSize room = screen()->availableGeometry().size() * 9 / 10;
+        resize(size().boundedTo(room).expandedTo(minimumSize()));
+    }
+    controls::showInFront(this, m_placed);
+}
+
+void TForm4::showState(const core::CircuitInputs &state)
+{
+    controls::runHandler([&] {
+        if (state.capacitance == 0)
+            throw core::LabError(core::messages::zeroCapacitance);
+        if (!m_rangeEdited)
+            setDefaultRange(state);
+        redraw(state, readSweep());
+        if (state.voltage == 0)
+            throw core::LabError(core::messages::zeroVoltage);
+    });
+}
+
+void TForm4::setDefaultRange(const core::CircuitInputs &state)
+{
+    const core::Resonance r = core::resonance(state);
+    const double low = roundOutwards(std::min(r.f0, state.frequency) / 10, false);
+    const double high = roundOutwards(std::max(r.f0, state.frequency) * 10, true);
+    m_writing = true;
+    ui->Edit1->setText(number_text::stored(low));
+    ui->Edit2->setText(number_text::stored(high));
+    m_writing = false;
+}
+
+core::FrequencySweep TForm4::readSweep() const
+{
+    core::FrequencySweep s;
+    s.from = readField(ui->Edit1->text(), "f початкова");
+    s.to = readField(ui->Edit2->text(), "f кінцева");
+    const double count = readField(ui->Edit3->text(), "Точок");
+    if (!(count >= core::minFrequencyPoints && count <= core::maxFrequencyPoints) ||
+        count != std::floor(count))
+        throw core::LabError(core::messages::sweepCount);
+    s.count = static_cast<int>(count);
+    s.logarithmic = ui->RadioButton2->isChecked();
+    core::checkSweep(s);
+    return s;
+}
+
+void TForm4::inputChanged(bool report)
+{
+    try {
+        const core::FrequencySweep sweep = readSweep();
+        m_reported.clear();
+        if (!m_state) {
+            m_sweep = sweep;
+            return;
+        }
+        if (sweep.from == m_sweep.from && sweep.to == m_sweep.to && sweep.count == m_sweep.count &&
+            sweep.logarithmic == m_sweep.logarithmic)
+            return;
+        redraw(*m_state, sweep);
+    } catch (const core::LabError &e) {
+        const QString message = QString::fromStdString(e.message());
+        if (report && message != m_reported) {
+            m_reported = message;
+            controls::reportError(message);
+        }
+        if (!report)
+            m_reported.clear();
+    }
+}
+
+void TForm4::redraw(const core::CircuitInputs &state, const core::FrequencySweep &sweep)
+{
+    // Everything computed before anything changes.
+    const core::Resonance resonance = core::resonance(state);
+    core::FrequencyCurves curves = core::frequencyCurves(state, sweep);
+
+    m_state = state;
+    m_resonance = resonance;
+    m_sweep = sweep;
+    m_curves = std::move(curves);
+    m_stale.fill(true);
+    chart(currentSet());
+    if (m_cursor && !(*m_cursor >= sweep.from && *m_cursor <= sweep.to))
+        m_cursor.reset();
+    updateTexts();
+    setCursor(m_cursor);
+    emit redrawn();
+}
+
+frequency::Marks TForm4::marks() const
+{
+    frequency::Marks m;
+    if (m_resonance)
+        m.resonance = *m_resonance;
+    if (m_state) {
+        m.testFrequency = m_state->frequency;
+        m.peakCurrent = m_state->voltage / m_state->coilR;
+        m.band = m_state->voltage != 0;
+    }
+    m.cursor = m_cursor;
+    return m;
+}
+
+// The words beside the charts and the charts' descriptions; the title names
+// the state (U, C and the test frequency).
+void TForm4::updateTexts()
+{
+    const QString name = u("Частотні характеристики");
+    if (!m_state || !m_resonance) {
+        setWindowTitle(name);
+        ui->Label6->setText(notice());
+        for (int s = 0; s < frequency::chartSetCount; ++s)
+            chartWidget(static_cast<ChartSet>(s))->setAccessibleDescription(notice());
+        return;
+    }
+    setWindowTitle(name + u(" — U=") + number_text::stored(m_state->voltage) + u(" В, C=") +
+                   number_text::stored(m_state->capacitance) + u(" мкФ, Rк=") +
+                   number_text::format(m_state->coilR, 5) + u(" Ом, Xк=") +
+                   number_text::format(m_state->coilX, 5) + u(" Ом при f=") +
+                   number_text::stored(m_state->frequency) + u(" Гц"));
+    const frequency::Marks m = marks();
+    ui->Label6->setText(frequency::summary(m));
+    for (int s = 0; s < frequency::chartSetCount; ++s) {
+        const auto set = static_cast<ChartSet>(s);
+        chartWidget(set)->setAccessibleDescription(frequency::description(set, m, m_sweep));
+    }
+}
+
+// The cursor: a line on the current chart and, below the charts, the
+// values of its curves there.
+void TForm4::setCursor(std::optional<double> frequency)
+{
+    m_cursor = frequency;
+    QString text;
+    if (m_state && m_cursor) {
+        try {
+            text = frequency::readout(currentSet(), core::frequencyPoint(*m_state, *m_cursor));
+        } catch (const core::LabError &) {
+            text.clear();
+        }
+    } else if (m_state) {
+        text = u("Наведіть мишу на графік або виберіть графік і натискайте стрілки ← →.");
+    }
+    ui->Label7->setText(text);
+    QAccessibleEvent changed(ui->Label7, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    for (int s = 0; s < frequency::chartSetCount; ++s)
+        chartWidget(static_cast<ChartSet>(s))->update();
+}
+
+// Left and Right step to the next point of the sweep, Page Up and Page Down
+// a tenth of the sweep, Home and End to its ends.
+void TForm4::moveCursor(int key)
+{
+    const std::vector<double> &f = m_curves.frequency;
+    if (f.empty())
+        return;
+    const auto last = static_cast<long>(f.size()) - 1;
+    if (!m_cursor) {
+        // The first key puts the cursor at resonance.
+        const double middle = m_resonance ? m_resonance->f0 : f[f.size() / 2];
+        setCursor(f[std::size_t(
+            std::min<long>(std::lower_bound(f.begin(), f.end(), middle) - f.begin(), last))]);
+        return;
+    }
+    // The first point at or after the cursor; the mouse may have left it
+    // between two points.
+    const long next = std::lower_bound(f.begin(), f.end(), *m_cursor) - f.begin();
+    const bool onPoint = next <= last && f[std::size_t(next)] == *m_cursor;
+    const long page = std::max<long>(1, static_cast<long>(f.size()) / 10);
+    long index = next;
+    switch (key) {
+    case Qt::Key_Left:
+        index = next - 1;
+        break;
+    case Qt::Key_Right:
+        index = onPoint ? next + 1 : next;
+        break;
+    case Qt::Key_PageUp:
+        index = next + page;
+        break;
+    case Qt::Key_PageDown:
+        index = next - page;
+        break;
+    case Qt::Key_Home:
+        index = 0;
+        break;
+    case Qt::Key_End:
+        index = last;
+        break;
+    default:
+        break;
+    }
+    setCursor(f[std::size_t(std::clamp(index, 0L, last))]);
+    QAccessibleEvent changed(chart(currentSet()), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool TForm4::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *c = qobject_cast<chart::Chart *>(watched);
+    if (!c || !m_state)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const chart::Chart::PlotGeometry g = c->plotGeometry();
+        if (g.plot.contains(pos)) {
+            const double f = g.x.toValue(pos.x());
+            if (f >= m_sweep.from && f <= m_sweep.to)
+                setCursor(f);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+            key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            moveCursor(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm4::setUpMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    report::addChartMenuItems(*PopupMenu1, this);
+}
+
+void TForm4::popupMenu(ChartSet set, const QPoint &globalPos)
+{
+    m_popupSet = set;
+    report::enableChartMenuItems(*PopupMenu1, *chart(set));
+    PopupMenu1->popup(globalPos);
+}
+
+namespace {
+
+QString captionOf(const QTabWidget *pages, int index)
+{
+    return u("Частотні характеристики, ") + pages->tabText(index);
+}
+
+// The circuit of the curves as stored number text, under these names in a
+// data table.
+const char *const stateHeaders[] = {"U, В",   "C, мкФ", "f випробування, Гц",
+                                    "Zк, Ом", "Rк, Ом", "Xк, Ом"};
+QStringList stateTexts(const core::CircuitInputs &s)
+{
+    QStringList texts;
+    for (const double v : {s.voltage, s.capacitance, s.frequency, s.coilZ, s.coilR, s.coilX})
+        texts << number_text::stored(v);
+    return texts;
+}
+
+} // namespace
+
+void TForm4::MenuItem1Click()
+{
+    report::copyToClipboard(*chart(m_popupSet));
+}
+
+void TForm4::MenuItem2Click()
+{
+    report::saveImage(*chart(m_popupSet), captionOf(ui->PageControl1, static_cast<int>(m_popupSet)),
+                      this);
+}
+
+void TForm4::MenuItem3Click()
+{
+    report::TableLayout layout;
+    layout.xHeader = u("f, Гц");
+    for (const frequency::CurveLook &curve : frequency::look(m_popupSet).curves)
+        layout.headers << u(curve.header);
+    for (const char *header : stateHeaders)
+        layout.inputHeaders << u(header);
+    if (m_state)
+        layout.liveInputs = stateTexts(*m_state);
+    report::saveData(*chart(m_popupSet), captionOf(ui->PageControl1, static_cast<int>(m_popupSet)),
+                     layout, this);
+}
+
+void TForm4::MenuItem4Click()
+{
+    report::printChart(*chart(m_popupSet),
+                       captionOf(ui->PageControl1, static_cast<int>(m_popupSet)), this);
+}
+
+void TForm4::MenuItem5Click()
+{
+    if (!m_state)
+        return;
+    const QString label = u("U=") + number_text::format(m_state->voltage, 5) + u(" В, C=") +
+                          number_text::format(m_state->capacitance, 5) + u(" мкФ, Rк=") +
+                          number_text::format(m_state->coilR, 5) + u(" Ом");
+    chart(m_popupSet)->keepCurves(label, stateTexts(*m_state));
+}
+
+void TForm4::MenuItem6Click()
+{
+    chart(m_popupSet)->clearKept();
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#pragma once
+
+#include "core/frequency.h"
+#include "frequency/frequency_charts.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace Ui {
+class Form4;
+}
+namespace chart {
+class Chart;
+}
+
+// The frequency characteristics window: how the circuit of the last circuit
+// calculation (the coil measured at its test frequency, U and C) answers a
+// source of another frequency. Five chart sets on tabs (Chart1 to Chart5:
+// I; Uк and Uс; cos phi; phi; Xк, Xс and Z), each marked with f0 and the test
+// frequency, the current's chart with the half-power band, the voltages'
+// with their peaks; beside them the same figures in words, below them a
+// readout of the curves at the cursor, which the mouse or the arrow keys
+// move along f.
+//
+// There is one of it, created hidden by the main window, which owns it and
+// feeds it each successful circuit calculation; it is not modal, centred the
+// first time and afterwards shown where it was left, and its close box or
+// Escape hide it. Every change of an input redraws at once while the inputs
+// make a sweep; an input left (Enter, or the focus moving on) that does not,
+// or a state that cannot be drawn, gets the error box and the curves stay.
+// The charts' context menu PopupMenu1 is the chart pages' report tools.
+class TForm4 : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit TForm4(QWidget *parent = nullptr);
+    ~TForm4() override;
+
+    // Shows the window (centred on the screen the first time, afterwards
+    // where it was last), brings it to the front and activates it.
+    void showCharacteristics();
+
+    // The circuit of a successful calculation; `state.frequency` is the test
+    // frequency. Draws it, or reports why it cannot and keeps the curves.
+    void showState(const core::CircuitInputs &state);
+
+    // getters:
+    const std::optional<core::CircuitInputs> &state() const { return m_state; }
+    const std::optional<core::Resonance> &resonance() const { return m_resonance; }
+    // The sweep the curves were drawn for.
+    const core::FrequencySweep &sweep() const { return m_sweep; }
+    const core::FrequencyCurves &curves() const { return m_curves; }
+    // The chart of a set, holding the curves.
+    chart::Chart *chart(frequency::ChartSet set) const;
+    frequency::ChartSet currentSet() const;
+    std::optional<double> cursor() const { return m_cursor; }
+
+    // The current chart set's report tools, as its context menu offers them.
+    void MenuItem1Click(); // "Копіювати зображення"
+    void MenuItem2Click(); // "Зберегти зображення…"
+    void MenuItem3Click(); // "Зберегти дані…"
+    void MenuItem4Click(); // "Друкувати…"
+    void MenuItem5Click(); // "Залишити криві для порівняння"
+    void MenuItem6Click(); // "Прибрати залишені криві"
+    QMenu *PopupMenu1 = nullptr;
+
+  signals:
+    // The curves were drawn anew.
+    void redrawn();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    // An input changed; `report`: the student has left it, so a sweep that
+    // cannot be drawn is reported.
+    void inputChanged(bool report);
+    core::FrequencySweep readSweep() const;
+    // Computes everything first and changes nothing when that fails.
+    void redraw(const core::CircuitInputs &state, const core::FrequencySweep &sweep);
+    void setDefaultRange(const core::CircuitInputs &state);
+    frequency::Marks marks() const;
+    void updateTexts();
+    void setCursor(std::optional<double> frequency);
+    void moveCursor(int key);
+    void setUpMenu();
+    void popupMenu(frequency::ChartSet set, const QPoint &globalPos);
+    chart::Chart *chartWidget(frequency::ChartSet set) const;
+
+    std::unique_ptr<Ui::Form4> ui;
+    std::optional<core::CircuitInputs> m_state;
+    std::optional<core::Resonance> m_resonance;
+    core::FrequencySweep m_sweep{};
+    core::FrequencyCurves m_curves;
+    std::optional<double> m_cursor;
+    // Charts whose series do not hold the curves yet (filled when used).
+    mutable std::array<bool, frequency::chartSetCount> m_stale{};
+    frequency::ChartSet m_popupSet = frequency::ChartSet::Current;
+    bool m_rangeEdited = false; // the student typed a range: new states keep it
+    bool m_writing = false;     // the window writes its inputs itself
+    QString m_reported;         // the failure reported last, until the inputs change
+    bool m_placed = false;
+};

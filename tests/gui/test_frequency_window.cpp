@@ -1,0 +1,491 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The frequency characteristics window in the running program: the circuit
+// page's button (in free space, after the phasor diagram's in the tab order,
+// never taking Enter from OK) and the charts' menu entry; one window, centred
+// first and then reopened where it was left, closed by Escape or its close
+// box; the circuit it follows; its inputs, which redraw at once; the error
+// box for every input that makes no sweep, with the curves left as they
+// were; the figures in words and for screen readers; the cursor on the
+// keyboard; and the report tools of its charts.
+
+#include "window_fixture.h"
+
+#include "chart/chart.h"
+#include "chart/line_series.h"
+#include "controls/number_text.h"
+#include "core/frequency.h"
+#include "frequency/tform4.h"
+#include "report/report_dialogs.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using frequency::ChartSet;
+
+class TestFrequencyWindow : public QObject
+{
+    Q_OBJECT
+
+    WindowFixture w;
+
+    TForm4 *window() const { return w.form->frequencyWindow(); }
+    template <typename T = QWidget> T *part(const char *name) const
+    {
+        return window()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    void openWindow()
+    {
+        w.showPage("TabSheet3");
+        QTest::mouseClick(w.form->Button7, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    // Types a new text into an input and leaves it with Enter.
+    void typeInto(const char *name, const QString &text)
+    {
+        QLineEdit *edit = part<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Puts a whole text into an input at once, as a paste does, and leaves
+    // it with Enter.
+    void enterText(const char *name, const QString &text)
+    {
+        QLineEdit *edit = part<QLineEdit>(name);
+        edit->setFocus();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // What the curves are: every series' points.
+    QList<QList<QPointF>> drawn() const
+    {
+        QList<QList<QPointF>> all;
+        for (int s = 0; s < frequency::chartSetCount; ++s) {
+            const chart::Chart *c = window()->chart(static_cast<ChartSet>(s));
+            for (int k = 0; k < c->seriesCount(); ++k) {
+                QList<QPointF> points;
+                for (int i = 0; i < c->series(k)->count(); ++i)
+                    points << QPointF(c->series(k)->x(i), c->series(k)->y(i));
+                all << points;
+            }
+        }
+        return all;
+    }
+
+  private slots:
+    void init() { w.open(1); }
+    void cleanup()
+    {
+        report::setSaveDialog({});
+        w.form.reset();
+    }
+
+    void buttonInFreeSpaceAfterPhasorButton();
+    void enterStillPressesOk();
+    void oneWindowCentredThenWhereLeftEscapeHides();
+    void beforeAnyCalculation();
+    void curvesMeetTheCircuitPage_data();
+    void curvesMeetTheCircuitPage();
+    void inputsRedrawAtOnce();
+    void badInputsLeaveTheCurves_data();
+    void badInputsLeaveTheCurves();
+    void zeroCapacitanceAndZeroVoltage();
+    void figuresInWordsAndForScreenReaders();
+    void cursorOnTheKeyboard();
+    void reportTools();
+    void openedFromTheChartsMenu();
+};
+
+void TestFrequencyWindow::buttonInFreeSpaceAfterPhasorButton()
+{
+    QPushButton *button = w.form->Button7;
+    QCOMPARE(button->text(), QString::fromUtf8("Частотні характеристики"));
+    QCOMPARE(button->parentWidget(), w.find("TabSheet3"));
+    verifyInFreeSpace(button, "Bevel3");
+    w.showPage("TabSheet3");
+    w.form->CheckBox1->setFocus();
+    QTest::keyClick(w.form->CheckBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button6);
+    QTest::keyClick(w.form->Button6, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button7);
+    // Then the report's button, added after it.
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form->Button8);
+}
+
+void TestFrequencyWindow::enterStillPressesOk()
+{
+    QSignalSpy ok(w.form->BitBtn4, &QPushButton::clicked);
+    QSignalSpy opened(w.form->Button7, &QPushButton::clicked);
+    w.showPage("TabSheet3");
+    w.form->CheckBox1->setFocus();
+    QVERIFY(!w.form->Button7->isDefault());
+    QTest::keyClick(w.form->CheckBox1, Qt::Key_Return);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(opened.count(), 0);
+}
+
+void TestFrequencyWindow::oneWindowCentredThenWhereLeftEscapeHides()
+{
+    openWindow();
+    TForm4 *form = window();
+    QCOMPARE(form->objectName(), QString("Form4"));
+    QVERIFY(!form->isModal());
+    QVERIFY(
+        form->screen()->geometry().contains(form->frameGeometry())); // smaller on a small screen
+    verifyCentred(form);
+
+    QTest::mouseClick(w.form->Button7, Qt::LeftButton);
+    int shown = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        shown += qobject_cast<TForm4 *>(window) && window->isVisible();
+    QCOMPARE(shown, 1);
+
+    const QPoint moved = form->pos() + QPoint(-25, 30);
+    form->move(moved);
+    QTRY_COMPARE(form->pos(), moved);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    openWindow();
+    QCOMPARE(form->pos(), moved);
+    QVERIFY(form->close()); // the close box
+    QVERIFY(!form->isVisible());
+    QVERIFY(w.form->isVisible());
+}
+
+void TestFrequencyWindow::beforeAnyCalculation()
+{
+    openWindow();
+    QVERIFY(!window()->state());
+    const QString notice = part<QLabel>("Label6")->text();
+    QVERIFY(notice.contains(QString::fromUtf8("Спочатку випробуйте котушку")));
+    QAccessibleInterface *a =
+        QAccessible::queryAccessibleInterface(window()->chart(ChartSet::Current));
+    QCOMPARE(a->text(QAccessible::Description), notice);
+    QVERIFY(!window()->chart(ChartSet::Current)->hasPoints());
+    // The coil test alone is not enough.
+    w.coilTest();
+    QVERIFY(!window()->state());
+}
+
+void TestFrequencyWindow::curvesMeetTheCircuitPage_data()
+{
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("capacitance");
+    QTest::newRow("example 1") << "100"
+                               << "25";
+    QTest::newRow("example 2") << "100"
+                               << "26";
+    QTest::newRow("example 3") << "200"
+                               << "26";
+}
+
+// At the test frequency every curve shows what the circuit page shows.
+void TestFrequencyWindow::curvesMeetTheCircuitPage()
+{
+    QFETCH(QString, voltage);
+    QFETCH(QString, capacitance);
+    w.coilTest();
+    openWindow();
+    QSignalSpy redrawn(window(), &TForm4::redrawn);
+    w.circuit(voltage, capacitance);
+    QCOMPARE(redrawn.count(), 1);
+    QVERIFY(w.errors.isEmpty());
+    QCOMPARE(window()->state()->frequency, 50.0);
+    // The default sweep takes in f0 and the test frequency.
+    const core::FrequencySweep sweep = window()->sweep();
+    QVERIFY(sweep.logarithmic);
+    const double f0 = window()->resonance()->f0;
+    QVERIFY(sweep.from <= std::min(f0, 50.0) / 10 && sweep.to >= 10 * std::max(f0, 50.0));
+    QVERIFY(sweep.from > std::min(f0, 50.0) / 20 && sweep.to < 20 * std::max(f0, 50.0));
+
+    // A linear sweep through 50 Hz: 25, 50, 75 Hz.
+    w.errors.clear();
+    typeInto("Edit3", "3");
+    typeInto("Edit1", "25");
+    typeInto("Edit2", "75");
+    part<QRadioButton>("RadioButton1")->click();
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QCOMPARE(window()->curves().frequency, (std::vector<double>{25, 50, 75}));
+    const auto at50 = [&](ChartSet set, int series, int precision) {
+        return number_text::format(window()->chart(set)->series(series)->y(1), precision);
+    };
+    const auto field = [&](const char *name) {
+        const QString text = w.text(name);
+        const int from = text.indexOf('=') + 1;
+        int to = from;
+        while (to < text.size() &&
+               (text[to].isDigit() || text[to] == '-' ||
+                text[to] == controls::LocaleFormats::decimalSeparator()[0] || text[to] == 'E'))
+            ++to;
+        // cos(fi)=0.981. under a point locale: the full stop after the value.
+        if (to > from && text[to - 1] == controls::LocaleFormats::decimalSeparator()[0])
+            --to;
+        return text.mid(from, to - from);
+    };
+    QCOMPARE(at50(ChartSet::Current, 0, 4), field("StaticText7"));
+    QCOMPARE(at50(ChartSet::Voltages, 0, 5), field("StaticText8"));
+    QCOMPARE(at50(ChartSet::Voltages, 1, 5), field("StaticText9"));
+    QCOMPARE(at50(ChartSet::PowerFactor, 0, 3), field("StaticText17"));
+    QCOMPARE(at50(ChartSet::PhaseAngle, 0, 3), field("StaticText18"));
+    QCOMPARE(at50(ChartSet::Reactances, 1, 5), field("StaticText15"));
+    QCOMPARE(at50(ChartSet::Reactances, 2, 5), field("StaticText16"));
+    QCOMPARE(window()->chart(ChartSet::Reactances)->series(0)->y(1), w.form->CoilX);
+}
+
+void TestFrequencyWindow::inputsRedrawAtOnce()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    QSignalSpy redrawn(window(), &TForm4::redrawn);
+    QLineEdit *points = part<QLineEdit>("Edit3");
+    points->setFocus();
+    points->selectAll();
+    QTest::keyClicks(points, "200"); // no Enter: "2", "20", "200" each redraw
+    QCOMPARE(window()->chart(ChartSet::Current)->series(0)->count(), 200);
+    QCOMPARE(redrawn.count(), 3);
+    part<QRadioButton>("RadioButton1")->click();
+    QVERIFY(!window()->chart(ChartSet::Current)->bottomAxis()->logarithmic());
+    QVERIFY(!window()->sweep().logarithmic);
+    part<QRadioButton>("RadioButton2")->click();
+    QVERIFY(window()->chart(ChartSet::Voltages)->bottomAxis()->logarithmic());
+    QVERIFY(w.errors.isEmpty());
+    // The student's range stays when the circuit changes.
+    typeInto("Edit1", "20");
+    w.circuit("100", "20");
+    QCOMPARE(window()->sweep().from, 20.0);
+    QCOMPARE(window()->state()->capacitance, 20.0);
+}
+
+void TestFrequencyWindow::badInputsLeaveTheCurves_data()
+{
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString order = core::messages::sweepOrder;
+    const QString count = core::messages::sweepCount;
+    QTest::newRow("from above to") << true << "Edit1"
+                                   << "800" << order;
+    QTest::newRow("to below from") << false << "Edit2"
+                                   << "5" << order;
+    QTest::newRow("from equal to") << false << "Edit1"
+                                   << "500" << order;
+    QTest::newRow("linear from 0") << false << "Edit1"
+                                   << "0" << QString(core::messages::sweepNotPositive);
+    QTest::newRow("linear from -10") << false << "Edit1"
+                                     << "-10" << QString(core::messages::sweepNotPositive);
+    QTest::newRow("logarithmic from 0") << true << "Edit1"
+                                        << "0" << QString(core::messages::sweepLogFromZero);
+    QTest::newRow("one point") << true << "Edit3"
+                               << "1" << count;
+    QTest::newRow("100001 points") << true << "Edit3"
+                                   << "100001" << count;
+    QTest::newRow("a fraction of points") << true << "Edit3" << local("12,5") << count;
+    QTest::newRow("not a number") << true << "Edit1"
+                                  << "5x"
+                                  << QString::fromUtf8(
+                                         "Не вдається прочитати число «5x» у полі «f початкова».");
+    QTest::newRow("empty") << false << "Edit2"
+                           << ""
+                           << QString::fromUtf8(
+                                  "Не вдається прочитати число «» у полі «f кінцева».");
+}
+
+void TestFrequencyWindow::badInputsLeaveTheCurves()
+{
+    QFETCH(bool, logarithmic);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    typeInto("Edit1", "5");
+    typeInto("Edit2", "500");
+    typeInto("Edit3", "101");
+    part<QRadioButton>(logarithmic ? "RadioButton2" : "RadioButton1")->click();
+    QVERIFY(w.errors.isEmpty());
+    const auto before = drawn();
+    const core::FrequencySweep sweep = window()->sweep();
+    QSignalSpy redrawn(window(), &TForm4::redrawn);
+
+    enterText(field.toLatin1().constData(), typed);
+    QCOMPARE(w.errors, QStringList{message});
+    QCOMPARE(redrawn.count(), 0);
+    QCOMPARE(drawn(), before);
+    QCOMPARE(window()->sweep().from, sweep.from);
+    QCOMPARE(window()->sweep().count, sweep.count);
+    // Leaving the field again does not repeat the box.
+    part<QLineEdit>("Edit3")->setFocus();
+    QCOMPARE(w.errors.size(), 1);
+}
+
+void TestFrequencyWindow::zeroCapacitanceAndZeroVoltage()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    const auto before = drawn();
+    core::CircuitInputs state = *window()->state();
+    state.capacitance = 0;
+    window()->showState(state);
+    QCOMPARE(w.errors, QStringList{QString(core::messages::zeroCapacitance)});
+    QCOMPARE(drawn(), before);
+    QCOMPARE(window()->state()->capacitance, 25.0);
+
+    w.errors.clear();
+    state.capacitance = 25;
+    state.voltage = 0;
+    window()->showState(state);
+    QCOMPARE(w.errors, QStringList{QString(core::messages::zeroVoltage)});
+    const chart::LineSeries *current = window()->chart(ChartSet::Current)->series(0);
+    QVERIFY(current->count() > 0);
+    for (int i = 0; i < current->count(); ++i)
+        QCOMPARE(current->y(i), 0.0);
+    QVERIFY(part<QLabel>("Label6")->text().contains(QString::fromUtf8("Смуги пропускання немає")));
+}
+
+void TestFrequencyWindow::figuresInWordsAndForScreenReaders()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    const core::Resonance r = *window()->resonance();
+    const QString words = part<QLabel>("Label6")->text();
+    const QString description =
+        QAccessible::queryAccessibleInterface(window()->chart(ChartSet::Voltages))
+            ->text(QAccessible::Description);
+    for (const QString &figure :
+         {"f0=" + number_text::format(r.f0, 5) + QString::fromUtf8(" Гц"),
+          "Q=" + number_text::format(r.q, 5),
+          QString::fromUtf8("Δf=") + number_text::format(r.bandwidth, 5),
+          "f1=" + number_text::format(r.f1, 5), "f2=" + number_text::format(r.f2, 5),
+          number_text::format(*r.capacitorPeak, 5), number_text::format(r.coilPeak, 5)}) {
+        QVERIFY2(words.contains(figure), qPrintable(figure + " in " + words));
+        QVERIFY2(description.contains(figure), qPrintable(figure + " in " + description));
+    }
+    QVERIFY(words.contains(QString::fromUtf8("нижче f0")) &&
+            words.contains(QString::fromUtf8("вище f0")));
+    // Every input is named with its unit.
+    for (const char *name : {"Edit1", "Edit2"})
+        QVERIFY(part(name)->accessibleName().endsWith(QString::fromUtf8(", Гц")));
+    QVERIFY(!part("Edit3")->accessibleName().isEmpty());
+}
+
+void TestFrequencyWindow::cursorOnTheKeyboard()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    typeInto("Edit1", "40");
+    typeInto("Edit2", "60");
+    typeInto("Edit3", "21"); // 40, 41, ... 60 Hz on the linear axis
+    part<QRadioButton>("RadioButton1")->click();
+    chart::Chart *c = window()->chart(ChartSet::Current);
+    c->setFocus();
+    QVERIFY(!window()->cursor());
+    QTest::keyClick(c, Qt::Key_Right); // the cursor appears at resonance, 50,79 Hz: on 51
+    QCOMPARE(window()->cursor(), std::optional<double>(51));
+    QTest::keyClick(c, Qt::Key_Left);
+    QTest::keyClick(c, Qt::Key_Left);
+    QCOMPARE(window()->cursor(), std::optional<double>(49));
+    QTest::keyClick(c, Qt::Key_End);
+    QCOMPARE(window()->cursor(), std::optional<double>(60));
+    QTest::keyClick(c, Qt::Key_Right);
+    QCOMPARE(window()->cursor(), std::optional<double>(60));
+    QTest::keyClick(c, Qt::Key_Home);
+    QCOMPARE(window()->cursor(), std::optional<double>(40));
+    // The readout names f and the current there, as the circuit page would.
+    const core::FrequencyPoint p = core::frequencyPoint(*window()->state(), 40);
+    QCOMPARE(part<QLabel>("Label7")->text(), QString::fromUtf8("f=40 Гц: I=") +
+                                                 number_text::format(p.current, 5) +
+                                                 QString::fromUtf8(" А"));
+    // The chart's own keys still zoom.
+    QTest::keyClick(c, Qt::Key_Plus);
+    QVERIFY(c->zoomed());
+}
+
+void TestFrequencyWindow::reportTools()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    chart::Chart *c = window()->chart(ChartSet::Voltages);
+    window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+    emit c->menuRequested(c->mapToGlobal(QPoint(50, 50)));
+    QMenu *menu = window()->PopupMenu1;
+    QTRY_VERIFY(menu->isVisible());
+    QStringList items;
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator())
+            items << a->objectName() + ' ' + a->text();
+    }
+    QCOMPARE(items.size(), 6);
+    menu->hide();
+
+    // The data table: f first, then Uк and Uс.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("voltages.csv");
+    report::setSaveDialog([&](const report::SaveRequest &request) {
+        return report::SaveChoice{path, request.filters.value(0)};
+    });
+    menu->findChild<QAction *>("MenuItem3")->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    // A header holding the field separator (a comma) is quoted.
+    const QString headers = controls::LocaleFormats::decimalSeparator() == ","
+                                ? QString::fromUtf8("f, Гц;Uк, В;Uс, В")
+                                : QString::fromUtf8("\"f, Гц\",\"Uк, В\",\"Uс, В\"");
+    QVERIFY2(csv.contains(headers), qPrintable(csv.left(400)));
+    QVERIFY(csv.contains(QString::fromUtf8("f випробування, Гц")));
+
+    // Kept curves stay for comparison with the next circuit.
+    menu->findChild<QAction *>("MenuItem5")->trigger();
+    QCOMPARE(c->keptCount(), 1);
+    w.circuit("100", "20");
+    QCOMPARE(c->keptCount(), 1);
+    emit c->menuRequested(c->mapToGlobal(QPoint(50, 50))); // now with curves to clear
+    QVERIFY(menu->findChild<QAction *>("MenuItem6")->isEnabled());
+    menu->findChild<QAction *>("MenuItem6")->trigger();
+    menu->hide();
+    QCOMPARE(c->keptCount(), 0);
+
+    // The copy is the chart's drawing, marks included.
+    QGuiApplication::clipboard()->clear();
+    menu->findChild<QAction *>("MenuItem1")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             c->toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(w.errors.isEmpty());
+}
+
+void TestFrequencyWindow::openedFromTheChartsMenu()
+{
+    QAction *entry = w.form->PopupMenu1->findChild<QAction *>("MenuItem8");
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QString::fromUtf8("Частотні характеристики"));
+    entry->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+QTEST_MAIN(TestFrequencyWindow)
+#include "test_frequency_window.moc"
