@@ -425,6 +425,11 @@ void TForm4::MenuItem2Click()
                       this);
 }
 
+QString TForm4::summaryText() const
+{
+    return frequency::summary(marks());
+}
+
 void TForm4::MenuItem3Click()
 {
     report::TableLayout layout;

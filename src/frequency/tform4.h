@@ -63,6 +63,8 @@ class TForm4 : public QWidget
     chart::Chart *chart(frequency::ChartSet set) const;
     frequency::ChartSet currentSet() const;
     std::optional<double> cursor() const { return m_cursor; }
+    // f0, Q, the band and the voltage peaks in words, as beside the charts.
+    QString summaryText() const;
 
     // The current chart set's report tools, as its context menu offers them.
     void MenuItem1Click(); // "Копіювати зображення"

@@ -36,9 +36,12 @@ class TForm5 : public QDialog
         Charts,
         Points,
         Phasor,
+        Frequency,
         Formulas,
         SectionCount
     };
+
+    using Sections = std::array<bool, SectionCount>;
 
     // What the dialog holds, for the owner that builds the report.
     struct Fields
@@ -49,7 +52,7 @@ class TForm5 : public QDialog
         QString instructor;
         QStringList answers;
         QString conclusion;
-        std::array<bool, SectionCount> sections{};
+        Sections sections{};
     };
     using Source = std::function<report::LabReport(const Fields &)>;
 

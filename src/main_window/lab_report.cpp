@@ -10,6 +10,8 @@
 
 #include "chart/chart.h"
 #include "controls/number_text.h"
+#include "frequency/frequency_charts.h"
+#include "frequency/tform4.h"
 #include "lab_report/tform5.h"
 #include "phasor/phasor_drawing.h"
 #include "phasor/tform3.h"
@@ -109,7 +111,7 @@ void TForm1::Button8Click()
     m_report->showDialog();
 }
 
-void TForm1::fillReport(report::LabReport &r, const std::array<bool, 6> &sections) const
+void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) const
 {
     r.institution = Memo1->toPlainText().split(QLatin1Char('\n'));
     r.workTitle = Memo2->toPlainText().split(QLatin1Char('\n'));
@@ -196,6 +198,25 @@ void TForm1::fillReport(report::LabReport &r, const std::array<bool, 6> &section
                                  }});
         } else {
             s.notDone = phasor::notice();
+        }
+        r.sections.push_back(s);
+    }
+    if (wanted(TForm5::Frequency)) {
+        report::Section s{QStringLiteral("Частотні характеристики"), {}, {}, {}, {}};
+        if (m_frequency->state()) {
+            s.paragraphs = m_frequency->summaryText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            // The charts of the sets not shown yet take the shown one's size.
+            QSize size = m_frequency->chart(m_frequency->currentSet())->size();
+            if (size.width() < 200)
+                size = Chart1->size();
+            for (int set = 0; set < frequency::chartSetCount; ++set) {
+                const chart::Chart &c = *m_frequency->chart(frequency::ChartSet(set));
+                s.figures.push_back(report::chartFigure(c, c.title(), size));
+            }
+        } else {
+            s.notDone = QStringLiteral("частотні характеристики не побудовано (сторінка "
+                                       "«Дослідження резонансу напруг», кнопки OK і «Частотні "
+                                       "характеристики»).");
         }
         r.sections.push_back(s);
     }

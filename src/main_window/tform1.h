@@ -169,7 +169,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpPhasor();
     void setUpFrequency();
     void setUpLabReport();
-    void fillReport(report::LabReport &r, const std::array<bool, 6> &sections) const;
+    void fillReport(report::LabReport &r, const std::array<bool, 7> &sections) const;
     report::Table pointsTable(int graph) const;
 
     std::array<controls::ResultField *, 6> coilResultFields() const;

@@ -49,9 +49,13 @@ class FigurePainter : public QObject, public QTextObjectInterface
     Q_INTERFACES(QTextObjectInterface)
 
   public:
-    explicit FigurePainter(std::vector<Figure> figures, QObject *parent)
-        : QObject(parent), m_figures(std::move(figures))
+    explicit FigurePainter(QObject *parent) : QObject(parent) {}
+
+    // The index its object format names.
+    int add(const Figure &figure)
     {
+        m_figures.push_back(figure);
+        return int(m_figures.size()) - 1;
     }
 
     QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
@@ -87,7 +91,14 @@ QFont bodyFont()
 class Writer
 {
   public:
-    Writer(QTextDocument &doc, FigureForm form) : m_doc(doc), m_cursor(&doc), m_form(form) {}
+    Writer(QTextDocument &doc, FigureForm form) : m_doc(doc), m_cursor(&doc), m_form(form)
+    {
+        // Registered before any figure is laid out, so that each takes its size.
+        if (form == FigureForm::Drawings) {
+            m_drawings = new FigurePainter(&doc);
+            doc.documentLayout()->registerHandler(figureObject, m_drawings);
+        }
+    }
 
     void write(const LabReport &r)
     {
@@ -105,10 +116,6 @@ class Writer
         }
         heading(QStringLiteral("%1. Висновок").arg(++number));
         paragraph(r.conclusion.trimmed().isEmpty() ? QStringLiteral("—") : r.conclusion);
-        if (m_form == FigureForm::Drawings) {
-            auto *painter = new FigurePainter(std::move(m_figures), &m_doc);
-            m_doc.documentLayout()->registerHandler(figureObject, painter);
-        }
     }
 
   private:
@@ -254,10 +261,9 @@ class Writer
         } else {
             QTextCharFormat object;
             object.setObjectType(figureObject);
-            object.setProperty(figureIndex, int(m_figures.size()));
+            object.setProperty(figureIndex, m_drawings->add(f));
             object.setProperty(figureSize, shown);
             m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
-            m_figures.push_back(f);
         }
         ++m_figureCount;
         paragraph(QStringLiteral("Рис. %1 – %2").arg(m_figureCount).arg(f.caption), plain(),
@@ -270,7 +276,7 @@ class Writer
     bool m_started = false;
     int m_tables = 0;
     int m_figureCount = 0;
-    std::vector<Figure> m_figures;
+    FigurePainter *m_drawings = nullptr; // owned by the document
 };
 
 QSizeF a4InPixels()
@@ -310,12 +316,13 @@ std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form
     return doc;
 }
 
-Figure chartFigure(const chart::Chart &chart, const QString &caption)
+Figure chartFigure(const chart::Chart &chart, const QString &caption, const QSize &size)
 {
-    return {caption, QSizeF(chart.size()), [&chart](QPainter &painter, const QRectF &rect) {
+    const QSize drawn = size.isEmpty() ? chart.size() : size;
+    return {caption, QSizeF(drawn), [&chart, drawn](QPainter &painter, const QRectF &rect) {
                 painter.translate(rect.topLeft());
-                painter.scale(rect.width() / chart.width(), rect.height() / chart.height());
-                chart.render(painter, chart.rect());
+                painter.scale(rect.width() / drawn.width(), rect.height() / drawn.height());
+                chart.render(painter, QRect(QPoint(), drawn));
             }};
 }
 

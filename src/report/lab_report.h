@@ -11,6 +11,7 @@
 // the screen shows.
 
 #include <QByteArray>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -90,8 +91,9 @@ enum class FigureForm
 std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form,
                                         const QSizeF &pageSize);
 
-// The chart as a figure drawn through its render path.
-Figure chartFigure(const chart::Chart &chart, const QString &caption);
+// The chart as a figure drawn through its render path, at its size on the
+// screen or, for a chart not laid out yet, at `size`.
+Figure chartFigure(const chart::Chart &chart, const QString &caption, const QSize &size = {});
 
 // The points of a sweep for a table: at most `maxRows` rows, evenly spread,
 // always the first, the last and the row at `keepIndex` (the resonance).

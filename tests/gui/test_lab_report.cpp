@@ -255,7 +255,8 @@ void TestLabReport::odtIsAValidPackageWithEveryText()
             pictures << QImage::fromData(e.data);
     }
     QVERIFY(!content.isEmpty());
-    // Graph 1 and the phasor diagram, each sharp at 300 dpi and more.
+    // Graph 1, the phasor diagram and the five frequency characteristics,
+    // each sharp at 300 dpi and more.
     QList<double> frameInches;
     QXmlStreamReader xml(content);
     while (!xml.atEnd()) {
@@ -265,9 +266,9 @@ void TestLabReport::odtIsAValidPackageWithEveryText()
             frameInches << width.chopped(2).toDouble() / 72;
         }
     }
-    QCOMPARE(pictures.size(), 2);
-    QCOMPARE(frameInches.size(), 2);
-    for (int i = 0; i < 2; ++i)
+    QCOMPARE(pictures.size(), 7);
+    QCOMPARE(frameInches.size(), 7);
+    for (int i = 0; i < 7; ++i)
         QVERIFY2(pictures[i].width() / frameInches[i] >= 300, qPrintable(QString::number(i)));
     const QString text = odfText(content);
     for (const QString &expected :
@@ -314,8 +315,9 @@ void TestLabReport::sectionsNotDoneAreNamed()
         if (!s.notDone.isEmpty())
             notDone << s.title;
     }
-    QCOMPARE(notDone, QStringList({"Випробування котушки", "Дослідження електричного кола",
-                                   "Резонансні криві", "Векторна діаграма"}));
+    QCOMPARE(notDone,
+             QStringList({"Випробування котушки", "Дослідження електричного кола",
+                          "Резонансні криві", "Векторна діаграма", "Частотні характеристики"}));
     QCOMPARE(r.questions.size(), std::size_t(8));
     // And the document says so.
     w.form->Button8->click();
