@@ -117,13 +117,8 @@ class TestLabReport : public QObject
     // The coil test, the circuit at C = 26 and a short sweep of graph 1.
     void doTheLab()
     {
-        const QStringList readings = local(QStringList{"100", "0,8", "50", "12", "0,6"});
-        for (int i = 0; i < 5; ++i)
-            w.setText(QString("Edit%1").arg(i + 1).toLatin1().constData(), readings[i]);
-        w.form->BitBtn3->click();
-        w.form->SpinEdit1->setText("100");
-        w.form->SpinEdit2->setText("26");
-        w.form->BitBtn4->click();
+        w.coilTest();
+        w.circuit("100", "26");
         w.form->CheckBox1->setChecked(true);
         w.form->CheckBox2->setChecked(true);
         w.form->SpinEdit3->setText("1");

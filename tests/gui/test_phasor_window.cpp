@@ -32,19 +32,6 @@ class TestPhasorWindow : public QObject
 
     TForm3 *diagram() const { return w.form->phasorWindow(); }
 
-    void coilTest()
-    {
-        const QStringList readings = local(QStringList{"100", "0,8", "50", "12", "0,6"});
-        for (int i = 0; i < 5; ++i)
-            w.setText(QString("Edit%1").arg(i + 1).toLatin1().constData(), readings[i]);
-        w.form->BitBtn3->click();
-    }
-    void circuit(const QString &voltage, const QString &capacitance)
-    {
-        w.form->SpinEdit1->setText(local(voltage));
-        w.form->SpinEdit2->setText(local(capacitance));
-        w.form->BitBtn4->click();
-    }
     void openDiagram()
     {
         w.showPage("TabSheet3");
@@ -181,14 +168,14 @@ void TestPhasorWindow::beforeAnyCalculation()
 
 void TestPhasorWindow::followsTheEndOfACalculation()
 {
-    coilTest();
+    w.coilTest();
     openDiagram();
     // The state arrives once the twelfth result is shown and the input
     // voltage has gone to the settings page.
     QStringList seenAtArrival;
     connect(diagram(), &TForm3::stateShown, this,
             [&] { seenAtArrival << w.text("StaticText18") << w.text("StaticText25"); });
-    circuit("100", "26");
+    w.circuit("100", "26");
     QCOMPARE(seenAtArrival, local(QStringList{"кут(fi)=2,76\".", "100"}));
 
     const core::CircuitInputs state = *diagram()->state();
@@ -212,11 +199,11 @@ void TestPhasorWindow::followsTheEndOfACalculation()
 
 void TestPhasorWindow::failingCalculationChangesNothing()
 {
-    coilTest();
-    circuit("100", "26");
+    w.coilTest();
+    w.circuit("100", "26");
     QSignalSpy shown(diagram(), &TForm3::stateShown);
     const QString title = diagram()->windowTitle();
-    circuit("100", "0,0");
+    w.circuit("100", "0,0");
     QCOMPARE(w.errors, QStringList{"Floating point division by zero"});
     QCOMPARE(shown.count(), 0);
     QCOMPARE(diagram()->windowTitle(), title);
@@ -234,8 +221,8 @@ void TestPhasorWindow::sweepMovesTheDiagram_data()
 void TestPhasorWindow::sweepMovesTheDiagram()
 {
     QFETCH(int, g);
-    coilTest();
-    circuit("100", "1");
+    w.coilTest();
+    w.circuit("100", "1");
     w.form->CheckBox1->setChecked(true);
     QCheckBox *box =
         std::array{w.form->CheckBox2, w.form->CheckBox3, w.form->CheckBox4, w.form->CheckBox5}[g];
@@ -281,8 +268,8 @@ void TestPhasorWindow::sweepMovesTheDiagram()
 
 void TestPhasorWindow::copyToClipboard()
 {
-    coilTest();
-    circuit("100", "25");
+    w.coilTest();
+    w.circuit("100", "25");
     openDiagram();
     QVERIFY(QTest::qWaitForWindowActive(diagram()));
     QGuiApplication::clipboard()->clear();
