@@ -9,6 +9,7 @@
 #include "app/build_info.h"
 #include "app/command_line.h"
 #include "app/high_contrast.h"
+#include "app/qt_translations.h"
 #include "main_window/tform1.h"
 
 int main(int argc, char *argv[])
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
 
     app::Application application(argc, argv);
     app::Application::setApplicationVersion(QString::fromLatin1(app::build::version));
+    app::installQtTranslations(application, QStringLiteral("uk"));
     TForm1 form1;
     TForm2 form2;
     form1.setAboutWindow(&form2);
