@@ -93,11 +93,8 @@ class Writer
   public:
     Writer(QTextDocument &doc, FigureForm form) : m_doc(doc), m_cursor(&doc), m_form(form)
     {
-        // Registered before any figure is laid out, so that each takes its size.
-        if (form == FigureForm::Drawings) {
+        if (form == FigureForm::Drawings)
             m_drawings = new FigurePainter(&doc);
-            doc.documentLayout()->registerHandler(figureObject, m_drawings);
-        }
     }
 
     void write(const LabReport &r)
@@ -116,6 +113,13 @@ class Writer
         }
         heading(QStringLiteral("%1. Висновок").arg(++number));
         paragraph(r.conclusion.trimmed().isEmpty() ? QStringLiteral("—") : r.conclusion);
+        // The layout is made only now, once: made at the start, it would be
+        // made again at every insertion, the tables' cells included. The
+        // figures' handler comes first, so that each takes its size.
+        if (m_drawings) {
+            m_doc.documentLayout()->registerHandler(figureObject, m_drawings);
+            m_doc.markContentsDirty(0, m_doc.characterCount());
+        }
     }
 
   private:
