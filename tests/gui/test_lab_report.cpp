@@ -26,6 +26,11 @@
 
 #include <zlib.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 // The entries of a zip package in their order, with their data unpacked,
@@ -169,6 +174,7 @@ class TestLabReport : public QObject
     void odtIsAValidPackageWithEveryText();
     void pdfTextHoldsTheSame();
     void sectionsNotDoneAreNamed();
+    void failedWriteKeepsTheEarlierFile();
 };
 
 void TestLabReport::dialogFromTheButtonAndTheMenu()
@@ -324,6 +330,36 @@ void TestLabReport::sectionsNotDoneAreNamed()
     const QString text = odfText(content);
     QVERIFY2(text.contains("Не виконано: параметри котушки не обчислено"), qPrintable(text));
     QVERIFY(text.contains("Не виконано: жодного графіка не побудовано"));
+}
+
+// A disk that fills up during the write: the error box, and the earlier
+// report as it was. A file size limit stands in for the full disk.
+void TestLabReport::failedWriteKeepsTheEarlierFile()
+{
+#ifdef Q_OS_UNIX
+    answer = dir.filePath("earlier.pdf");
+    QFile earlier(answer);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier report");
+    earlier.close();
+    report::setReplaceQuestion([](const QString &, QWidget *) { return true; });
+    w.form->Button8->click();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    QTest::mouseClick(dialog()->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    report::setReplaceQuestion({});
+    QCOMPARE(w.errors.size(), 1);
+    QVERIFY2(w.errors[0].startsWith("Не вдалося записати файл «"), qPrintable(w.errors[0]));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), "the earlier report");
+#else
+    QSKIP("the full disk is made with a POSIX file size limit");
+#endif
 }
 
 QTEST_MAIN(TestLabReport)
