@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -175,6 +176,7 @@ class TestLabReport : public QObject
     void pdfTextHoldsTheSame();
     void sectionsNotDoneAreNamed();
     void failedWriteKeepsTheEarlierFile();
+    void printsThroughThePrintPath();
 };
 
 void TestLabReport::dialogFromTheButtonAndTheMenu()
@@ -360,6 +362,34 @@ void TestLabReport::failedWriteKeepsTheEarlierFile()
 #else
     QSKIP("the full disk is made with a POSIX file size limit");
 #endif
+}
+
+// "Друкувати…" goes through the print path (the preview, replaced here by
+// the print dialog's stand-in) and prints the pages, here into a PDF file.
+void TestLabReport::printsThroughThePrintPath()
+{
+    doTheLab();
+    w.form->Button8->click();
+    typeFields();
+    const QString printed = dir.filePath("printed.pdf");
+    int asked = 0;
+    report::setPrintDialog([&](QPrinter &printer, QWidget *) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    QTest::mouseClick(dialog()->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+    report::setPrintDialog({});
+    QCOMPARE(asked, 1);
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    QFile file(printed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page ") >=
+            2);
+    QVERIFY(!pdf.contains("/Subtype /Image"));
 }
 
 QTEST_MAIN(TestLabReport)
