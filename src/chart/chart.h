@@ -59,6 +59,7 @@ enum class GradientDirection
 };
 
 struct Frame;
+struct StaticLook;
 struct CurveScratch;
 struct RenderCache;
 
@@ -212,8 +213,15 @@ class Chart : public QWidget
     void animationStep();
     // Background, bevels, title and 3D walls, copied from an image while
     // the chart's size and look stay (inside render()).
+    StaticLook staticLook(const QPaintDevice *device, const QRect &rect, const Frame &f) const;
     void paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const;
     void paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const;
+    // Grid, axes, ticks, labels and axis titles.
+    void paintAxes(QPainter &painter, const Frame &f) const;
+    // With kept curves, on whole pixels: all that lies behind the live curves,
+    // kept curves included, copied from an image while the look, the axes as
+    // drawn and the kept sets stay. False (nothing painted) otherwise.
+    bool paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Kept curves and their legend (kept_curves.cpp), inside render().
     void paintKept(QPainter &painter, const Frame &f) const;
     void paintKeptLegend(QPainter &painter, const Frame &f) const;
@@ -246,6 +254,7 @@ class Chart : public QWidget
     QPoint dragNow_;
 
     std::vector<KeptCurves> kept_;
+    quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing

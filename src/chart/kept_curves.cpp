@@ -73,6 +73,7 @@ bool Chart::keepCurves(const QString &label, const QStringList &details)
     for (const LineSeries *series : series_)
         set.curves.push_back({series->points(), series->seriesColor().rgba()});
     kept_.push_back(std::move(set));
+    ++keptChanges_;
     update();
     return true;
 }
@@ -82,6 +83,7 @@ void Chart::clearKept()
     if (kept_.empty())
         return;
     kept_.clear();
+    ++keptChanges_;
     update();
 }
 
