@@ -158,9 +158,7 @@ const struct
     {"sets dropped, one kept",
      [](Chart &c) {
          c.clearKept();
-         c.series(0)->clear();
-         addCurve(c, 0.8, 0, 150);
-         c.keepCurves(QStringLiteral("new"));
+         c.keepCurves(QStringLiteral("live"));
      }},
 };
 
