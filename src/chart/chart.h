@@ -224,7 +224,9 @@ class Chart : public QWidget
     bool paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Kept curves and their legend (kept_curves.cpp), inside render().
     void paintKept(QPainter &painter, const Frame &f) const;
-    void paintKeptLegend(QPainter &painter, const Frame &f) const;
+    // `clip` clips the painter for the legend standing in the given box.
+    void paintKeptLegend(QPainter &painter, const Frame &f,
+                         const std::function<void(const QRectF &)> &clip) const;
 
     QString title_;
     std::optional<QFont> titleFont_;

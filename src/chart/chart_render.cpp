@@ -760,7 +760,7 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     };
     if (d == 0)
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
-    else if (!kept_.empty() || !boxByRectangle)
+    else if ((!kept_.empty() && !keptDrawn) || !boxByRectangle)
         clipToBox();
     if (!keptDrawn)
         paintKept(painter, f);
@@ -782,15 +782,24 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
         }
         drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
     }
-    if (d > 0 && !kept_.empty())
-        clipToBox();
     if (overlay_) {
         painter.save();
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
         overlay_(painter, front, f.x.map, f.y.map);
         painter.restore();
     }
-    paintKeptLegend(painter, f);
+    // The legend in the box's clip; one lying well inside the back wall is
+    // the same pixels in the rectangle around the box.
+    paintKeptLegend(painter, f, [&](const QRectF &legend) {
+        if (d == 0)
+            return;
+        if (boxByRectangle && QRectF(back).adjusted(2, 2, -2, -2).contains(legend)) {
+            painter.setClipRect(boxBounds);
+            clippedToBox = false;
+        } else {
+            clipToBox();
+        }
+    });
     painter.restore();
     if (controls == ControlsOnChart::Drawn)
         paintControls(painter, rect);

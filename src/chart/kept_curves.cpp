@@ -106,7 +106,8 @@ void Chart::paintKept(QPainter &painter, const Frame &f) const
     painter.restore();
 }
 
-void Chart::paintKeptLegend(QPainter &painter, const Frame &f) const
+void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
+                            const std::function<void(const QRectF &)> &clip) const
 {
     if (kept_.empty())
         return;
@@ -152,6 +153,7 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f) const
     }
     const auto best = std::min_element(crossings.begin(), crossings.end()) - crossings.begin();
     const QRectF box = corners[std::size_t(best)];
+    clip(box);
 
     painter.save();
     painter.setPen(legendFrame);
