@@ -20,9 +20,13 @@
 //
 // Curves kept for comparison (keepCurves()) are data of the chart like the
 // series: render() draws them behind the live curves with a legend, so every
-// image, print and file made through render() holds them. A right click that
-// does not move past the drag distance, or the keyboard's context-menu key on
-// the chart, asks the chart's owner for a menu (menuRequested()).
+// image, print and file made through render() holds them. On whole pixels
+// they are copied, with all else behind the live curves, from an image drawn
+// once per view (size, look, axes as drawn, kept sets); vector devices, and
+// axes that change at every drawing (a sweep they follow), get them stroked.
+// A right click that does not move past the drag distance, or the keyboard's
+// context-menu key on the chart, asks the chart's owner for a menu
+// (menuRequested()).
 //
 // The keyboard does the same by the same rules once the chart has the focus:
 // + zooms into the middle half of both axes, - out to twice their span, the
