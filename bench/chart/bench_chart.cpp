@@ -18,6 +18,9 @@
 //   bench_chart 2D|3D [points]     one view (and one size), e.g. under callgrind
 //   --rounds N --ticks N           default 5 rounds of 100 ticks
 //   --kept N                       only with N kept sets (default: 0 and the most)
+//   --fixed-axes                   both axes fixed at the whole curve's range, as
+//                                  in the frequency window or a zoomed chart,
+//                                  instead of following the data
 //   --peer                         side by side with QCustomPlot (when built
 //                                  with it, see peers.sh): rounds of the chart
 //                                  flat, in 3D and of the peer alternate, and
@@ -61,6 +64,7 @@ struct Options
 {
     int rounds = 5;
     int ticks = 100;
+    bool fixedAxes = false;
 };
 
 const QString title = QString::fromUtf8(
@@ -101,7 +105,7 @@ void fill(Plot &plot, int points, int count)
 class OurChart : public Plot
 {
   public:
-    OurChart(bool view3D, int kept, int points, int untimed)
+    OurChart(bool view3D, int kept, bool fixedAxes, int points, int untimed)
     {
         m_chart.resize(784, 503);
         m_chart.setTitle(title);
@@ -113,6 +117,10 @@ class OurChart : public Plot
         m_chart.setChartColor(QColor(192, 192, 192));
         m_chart.setAnimatedZoom(false);
         m_series = m_chart.addSeries(Qt::red);
+        if (fixedAxes) {
+            m_chart.bottomAxis()->setFixedRange(1, 16);
+            m_chart.leftAxis()->setFixedRange(0, 1);
+        }
         fill(*this, points, untimed);
         for (int k = 0; k < kept; ++k)
             m_chart.keepCurves(keptLabel);
@@ -193,10 +201,10 @@ Figures figures(std::vector<double> times)
     return {times[times.size() / 2], times.front(), times.back()};
 }
 
-PlotMaker ourChart(bool view3D, int kept)
+PlotMaker ourChart(bool view3D, int kept, bool fixedAxes = false)
 {
-    return [view3D, kept](int points, int untimed) -> std::unique_ptr<Plot> {
-        auto chart = std::make_unique<OurChart>(view3D, kept, points, untimed);
+    return [view3D, kept, fixedAxes](int points, int untimed) -> std::unique_ptr<Plot> {
+        auto chart = std::make_unique<OurChart>(view3D, kept, fixedAxes, points, untimed);
         if (chart->count() != untimed)
             std::abort();
         return chart;
@@ -271,6 +279,8 @@ int main(int argc, char **argv)
             options.ticks = std::max(1, std::atoi(argv[++a]));
         } else if (std::strcmp(arg, "--kept") == 0 && a + 1 < argc) {
             keptSets = {std::clamp(std::atoi(argv[++a]), 0, int(chart::Chart::maxKept))};
+        } else if (std::strcmp(arg, "--fixed-axes") == 0) {
+            options.fixedAxes = true;
         } else if (std::strcmp(arg, "--peer") == 0) {
 #ifndef TOLVIK_BENCH_QCUSTOMPLOT
             std::fprintf(stderr, "built without QCustomPlot: run bench/chart/peers.sh\n");
@@ -283,14 +293,17 @@ int main(int argc, char **argv)
             sizes = {std::atoi(arg)};
         } else {
             std::fprintf(
-                stderr, "usage: %s [2D|3D] [points] [--rounds N] [--ticks N] [--kept N] [--peer]\n",
+                stderr,
+                "usage: %s [2D|3D] [points] [--rounds N] [--ticks N] [--kept N] [--fixed-axes] "
+                "[--peer]\n",
                 argv[0]);
             return 2;
         }
     }
 
-    std::printf("chart 784 x 503, hidden, axes following the data: append one point, process "
-                "events, grab the widget (%d rounds x %d ticks)\n",
+    std::printf("chart 784 x 503, hidden, axes %s: append one point, process events, grab the "
+                "widget (%d rounds x %d ticks)\n",
+                options.fixedAxes ? "fixed at the whole curve" : "following the data",
                 options.rounds, options.ticks);
 #ifdef TOLVIK_BENCH_QCUSTOMPLOT
     if (peer) {
@@ -303,7 +316,8 @@ int main(int argc, char **argv)
     for (const int kept : keptSets) {
         for (const bool view3D : views) {
             for (const int points : sizes) {
-                const Figures f = measure({ourChart(view3D, kept)}, points, options).front();
+                const Figures f =
+                    measure({ourChart(view3D, kept, options.fixedAxes)}, points, options).front();
                 printRow(view3D ? "3D" : "2D", points, kept, f);
             }
         }

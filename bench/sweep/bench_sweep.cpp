@@ -8,6 +8,13 @@
 // with what a tick and a repaint of the chart cost and the longest gap
 // between two ticks.
 //
+//   bench_sweep             the 151- and the 29,001-point sweeps, flat and in 3D
+//   --quick                 the 151-point sweeps only
+//   --kept N                with N sets of kept curves on the chart (at most
+//                           five), each a whole 1..30 step 0,001 sweep at
+//                           another voltage, as a student keeps them to compare
+//   --precise-timer         the timer made precise, for comparison
+//
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise.
 
 #include "app/application.h"
@@ -15,7 +22,10 @@
 #include "chart/line_series.h"
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
+#include "controls/number_text.h"
+#include "core/lab.h"
 #include "main_window/tform1.h"
+#include "report/sweep_inputs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,6 +104,31 @@ void settle(int ms)
     loop.exec();
 }
 
+// Kept curves of graph 1 as earlier sweeps at other voltages leave them:
+// 1..30 uF step 0,001 uF of the circuit the window shows, through the lab's
+// own formula, one set each with the legend the window gives it.
+void keepSweeps(TForm1 &form, int sets)
+{
+    chart::LineSeries *series = form.Chart1->series(0);
+    core::CircuitInputs in;
+    in.frequency = number_text::read(form.Edit3->text());
+    in.coilR = number_text::read(form.Edit7->text());
+    in.coilX = number_text::read(form.Edit8->text());
+    for (int k = 0; k < sets; ++k) {
+        in.voltage = 60 + 10 * k;
+        series->clear();
+        for (int i = 0; i <= 29000; ++i) {
+            in.capacitance = 1 + i * 0.001;
+            series->addXY(in.capacitance, core::sweepPoint(core::Curve::Current, in).y, {},
+                          Qt::red);
+        }
+        const report::SweepInputs inputs{in.voltage, in.frequency, in.coilR, in.coilX,
+                                         1,          30,           0.001};
+        form.Chart1->keepCurves(report::legendLabel(inputs), report::inputTexts(inputs));
+    }
+    series->clear();
+}
+
 struct Sweep
 {
     const char *name;
@@ -119,6 +154,11 @@ int main(int argc, char **argv)
     const bool quick = app.arguments().contains(QStringLiteral("--quick"));
     // For comparison only: the program leaves its timers at Qt's default type.
     const bool precise = app.arguments().contains(QStringLiteral("--precise-timer"));
+    const qsizetype keptAt = app.arguments().indexOf(QStringLiteral("--kept"));
+    const int kept =
+        keptAt > 0 && keptAt + 1 < app.arguments().size()
+            ? std::clamp(app.arguments().at(keptAt + 1).toInt(), 0, int(chart::Chart::maxKept))
+            : 0;
 
     TForm1 form;
     form.setRevealPause(1);
@@ -140,6 +180,7 @@ int main(int argc, char **argv)
         box->setChecked(true);
     if (!errors.isEmpty())
         return 1;
+    keepSweeps(form, kept);
 
     std::vector<Sweep> sweeps = {
         {"1..16 step 0,1", 16, "0,1", 151, false},
@@ -150,9 +191,11 @@ int main(int argc, char **argv)
         sweeps.push_back({"1..30 step 0,001", 30, "0,001", 29001, true});
     }
 
-    std::printf("graph 1, timer interval %d ms (%s), chart page shown; ideal = points x interval\n",
+    std::printf("graph 1, timer interval %d ms (%s), chart page shown, %d kept sets; ideal = "
+                "points x interval\n",
                 form.Timer1->interval(),
-                form.Timer1->timerType() == Qt::PreciseTimer ? "precise timer" : "coarse timer");
+                form.Timer1->timerType() == Qt::PreciseTimer ? "precise timer" : "coarse timer",
+                form.Chart1->keptCount());
     std::printf("%-18s %4s %7s %7s %9s %9s %6s %7s %13s %13s %9s\n", "sweep", "view", "points",
                 "ticks", "wall (s)", "ideal (s)", "ratio", "paints", "tick ms m/max",
                 "paint ms m/max", "gap max");

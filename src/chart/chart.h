@@ -20,9 +20,13 @@
 //
 // Curves kept for comparison (keepCurves()) are data of the chart like the
 // series: render() draws them behind the live curves with a legend, so every
-// image, print and file made through render() holds them. A right click that
-// does not move past the drag distance, or the keyboard's context-menu key on
-// the chart, asks the chart's owner for a menu (menuRequested()).
+// image, print and file made through render() holds them. On whole pixels
+// they are copied, with all else behind the live curves, from an image drawn
+// once per view (size, look, axes as drawn, kept sets); vector devices, and
+// axes that change at every drawing (a sweep they follow), get them stroked.
+// A right click that does not move past the drag distance, or the keyboard's
+// context-menu key on the chart, asks the chart's owner for a menu
+// (menuRequested()).
 //
 // The keyboard does the same by the same rules once the chart has the focus:
 // + zooms into the middle half of both axes, - out to twice their span, the
@@ -59,6 +63,7 @@ enum class GradientDirection
 };
 
 struct Frame;
+struct StaticLook;
 struct CurveScratch;
 struct RenderCache;
 
@@ -212,11 +217,20 @@ class Chart : public QWidget
     void animationStep();
     // Background, bevels, title and 3D walls, copied from an image while
     // the chart's size and look stay (inside render()).
+    StaticLook staticLook(const QPaintDevice *device, const QRect &rect, const Frame &f) const;
     void paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const;
     void paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const;
+    // Grid, axes, ticks, labels and axis titles.
+    void paintAxes(QPainter &painter, const Frame &f) const;
+    // With kept curves, on whole pixels: all that lies behind the live curves,
+    // kept curves included, copied from an image while the look, the axes as
+    // drawn and the kept sets stay. False (nothing painted) otherwise.
+    bool paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Kept curves and their legend (kept_curves.cpp), inside render().
     void paintKept(QPainter &painter, const Frame &f) const;
-    void paintKeptLegend(QPainter &painter, const Frame &f) const;
+    // `clip` clips the painter for the legend standing in the given box.
+    void paintKeptLegend(QPainter &painter, const Frame &f,
+                         const std::function<void(const QRectF &)> &clip) const;
 
     QString title_;
     std::optional<QFont> titleFont_;
@@ -246,6 +260,7 @@ class Chart : public QWidget
     QPoint dragNow_;
 
     std::vector<KeptCurves> kept_;
+    quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing

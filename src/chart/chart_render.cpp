@@ -249,6 +249,44 @@ bool clearOfCutCorners(const std::vector<QPointF> &vertices, const QRect &front)
     });
 }
 
+// The 3D plot box as a clip: the front face swept back to the back wall.
+QPainterPath plotBox(const QRect &front, const QRect &back)
+{
+    const QRect b = back.adjusted(0, 0, 1, 1);
+    const QRect fr = front.adjusted(0, 0, 1, 1);
+    QPainterPath box;
+    box.addPolygon(QPolygonF(QPolygon({fr.bottomLeft(), fr.topLeft(), b.topLeft(), b.topRight(),
+                                       b.bottomRight(), fr.bottomRight()})));
+    box.closeSubpath();
+    return box;
+}
+
+// An image for a part of the drawing, at the density of the device it is
+// copied to, so that fonts given in points come out the same.
+QImage layerImage(QSize size, int dpiX, int dpiY)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+    image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    return image;
+}
+
+// In bands: where part of the chart is covered, the clip is no rectangle,
+// and the copy would go to the thread pool like a long fill.
+void copyInBands(QPainter &painter, QPoint topLeft, const QImage &image)
+{
+    for (int top = 0; top < image.height(); top += spansPerFill) {
+        painter.drawImage(
+            topLeft + QPoint(0, top), image,
+            QRect(0, top, image.width(), std::min(spansPerFill, image.height() - top)));
+    }
+}
+
+AxisLook axisLook(const Axis &axis)
+{
+    return {axis.tickLength(), axis.minorTickLength(), axis.minorTickCount(), axis.title()};
+}
+
 } // namespace
 
 void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint)
@@ -475,33 +513,35 @@ QList<QRectF> Chart::axisTextRects(const QRect &rect) const
     return rects;
 }
 
+StaticLook Chart::staticLook(const QPaintDevice *device, const QRect &rect, const Frame &f) const
+{
+    return {rect.size(),
+            device->logicalDpiX(),
+            device->logicalDpiY(),
+            gradientVisible_,
+            gradientStart_,
+            gradientEnd_,
+            static_cast<int>(gradientDirection_),
+            chartColor_,
+            title_,
+            titleFont(),
+            titleColor_,
+            f.titleRect.translated(-rect.topLeft()),
+            f.front.translated(-rect.topLeft()),
+            f.depth};
+}
+
 void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) const
 {
-    const QPaintDevice *device = painter.device();
-    const StaticLook look{rect.size(),
-                          device->logicalDpiX(),
-                          device->logicalDpiY(),
-                          gradientVisible_,
-                          gradientStart_,
-                          gradientEnd_,
-                          static_cast<int>(gradientDirection_),
-                          chartColor_,
-                          title_,
-                          titleFont(),
-                          titleColor_,
-                          f.titleRect.translated(-rect.topLeft()),
-                          f.front.translated(-rect.topLeft()),
-                          f.depth};
     // A copy of the image is the same pixels only one to one, on whole pixels.
     if (!onWholePixels(painter) || rect.isEmpty()) {
         paintStaticParts(painter, rect, f);
         return;
     }
+    const StaticLook look = staticLook(painter.device(), rect, f);
     RenderCache &cache = *cache_;
     if (cache.staticImage.isNull() || !(cache.staticLook == look)) {
-        QImage image(rect.size(), QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(look.dpiX / 0.0254));
-        image.setDotsPerMeterY(qRound(look.dpiY / 0.0254));
+        QImage image = layerImage(rect.size(), look.dpiX, look.dpiY);
         QPainter p(&image);
         p.setRenderHints(painter.renderHints());
         p.translate(-rect.topLeft());
@@ -510,14 +550,52 @@ void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) co
         cache.staticImage = std::move(image);
         cache.staticLook = look;
     }
-    // In bands: where part of the chart is covered, the clip is no rectangle,
-    // and the copy would go to the thread pool like a long fill.
-    const QImage &image = cache.staticImage;
-    for (int top = 0; top < image.height(); top += spansPerFill) {
-        painter.drawImage(
-            rect.topLeft() + QPoint(0, top), image,
-            QRect(0, top, image.width(), std::min(spansPerFill, image.height() - top)));
+    copyInBands(painter, rect.topLeft(), cache.staticImage);
+}
+
+bool Chart::paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const
+{
+    if (kept_.empty() || !onWholePixels(painter) || rect.isEmpty())
+        return false;
+    BackLook look{staticLook(painter.device(), rect, f),
+                  f.font,
+                  f.x,
+                  f.y,
+                  axisLook(*bottomAxis_),
+                  axisLook(*leftAxis_),
+                  keptChanges_};
+    RenderCache &cache = *cache_;
+    if (!(cache.backLook == look)) {
+        // While the axes follow a sweep, every drawing brings new ones: an
+        // image of them would only add a copy. Drawn directly then, and kept
+        // from the first drawing after a single change.
+        const bool changing = cache.backChanging;
+        cache.backLook = std::move(look);
+        cache.backImage = QImage();
+        cache.backChanging = true;
+        if (changing)
+            return false;
+    } else {
+        cache.backChanging = false;
     }
+    if (cache.backImage.isNull()) {
+        QImage image = layerImage(rect.size(), look.staticLook.dpiX, look.staticLook.dpiY);
+        QPainter p(&image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(-rect.topLeft());
+        paintStatic(p, rect, f);
+        paintAxes(p, f);
+        // Clipped as render() clips them.
+        if (f.depth == 0)
+            p.setClipRect(f.front.adjusted(0, 0, 1, 1));
+        else
+            p.setClipPath(plotBox(f.front, f.back()));
+        paintKept(p, f);
+        p.end();
+        cache.backImage = std::move(image);
+    }
+    copyInBands(painter, rect.topLeft(), cache.backImage);
+    return true;
 }
 
 // Background, bevels, title and in 3D the side walls.
@@ -574,16 +652,11 @@ void Chart::paintControls(QPainter &painter, const QRect &rect) const
     }
 }
 
-void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart controls) const
+void Chart::paintAxes(QPainter &painter, const Frame &f) const
 {
-    const Frame f = layout(rect, painter.device());
     const QRect front = f.front;
     const QRect back = f.back();
     const int d = f.depth;
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintStatic(painter, rect, f);
 
     // Grid lines at the labels: on the back wall, and in 3D across the walls.
     std::vector<QLine> &grid = cache_->gridLines;
@@ -656,6 +729,22 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
             painter.drawText(f.x.titleRect, Qt::AlignCenter | Qt::TextDontClip, axis.title());
         }
     }
+}
+
+void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart controls) const
+{
+    const Frame f = layout(rect, painter.device());
+    const QRect front = f.front;
+    const QRect back = f.back();
+    const int d = f.depth;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const bool keptDrawn = paintBackLayer(painter, rect, f);
+    if (!keptDrawn) {
+        paintStatic(painter, rect, f);
+        paintAxes(painter, f);
+    }
 
     // Curves, inside the plot box only. In 3D the box is clipped to as a
     // path; a ribbon clear of its cut corners is clipped to the rectangle
@@ -666,20 +755,15 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     const auto clipToBox = [&] {
         if (clippedToBox)
             return;
-        const QRect b = back.adjusted(0, 0, 1, 1);
-        const QRect fr = front.adjusted(0, 0, 1, 1);
-        QPainterPath box;
-        box.addPolygon(QPolygonF(QPolygon({fr.bottomLeft(), fr.topLeft(), b.topLeft(), b.topRight(),
-                                           b.bottomRight(), fr.bottomRight()})));
-        box.closeSubpath();
-        painter.setClipPath(box);
+        painter.setClipPath(plotBox(front, back));
         clippedToBox = true;
     };
     if (d == 0)
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
-    else if (!kept_.empty() || !boxByRectangle)
+    else if ((!kept_.empty() && !keptDrawn) || !boxByRectangle)
         clipToBox();
-    paintKept(painter, f);
+    if (!keptDrawn)
+        paintKept(painter, f);
     const int columns = front.width();
     const auto count = static_cast<int>(series_.size());
     // In 3D each series has its slice of the depth, the first in front;
@@ -698,15 +782,24 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
         }
         drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
     }
-    if (d > 0 && !kept_.empty())
-        clipToBox();
     if (overlay_) {
         painter.save();
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
         overlay_(painter, front, f.x.map, f.y.map);
         painter.restore();
     }
-    paintKeptLegend(painter, f);
+    // The legend in the box's clip; one lying well inside the back wall is
+    // the same pixels in the rectangle around the box.
+    paintKeptLegend(painter, f, [&](const QRectF &legend) {
+        if (d == 0)
+            return;
+        if (boxByRectangle && QRectF(back).adjusted(2, 2, -2, -2).contains(legend)) {
+            painter.setClipRect(boxBounds);
+            clippedToBox = false;
+        } else {
+            clipToBox();
+        }
+    });
     painter.restore();
     if (controls == ControlsOnChart::Drawn)
         paintControls(painter, rect);

@@ -34,6 +34,8 @@ struct AxisScale
     double widestLabel = 0;
     std::vector<QRectF> labelRects; // where each text of `texts` stands
     QRectF titleRect;               // empty without a title; a vertical title reads upwards in it
+
+    bool operator==(const AxisScale &) const = default;
 };
 
 struct Frame
@@ -99,12 +101,44 @@ struct StaticLook
     bool operator==(const StaticLook &) const = default;
 };
 
+// The look of an axis beyond its scale: ticks and title.
+struct AxisLook
+{
+    int tickLength = 0;
+    int minorTickLength = 0;
+    int minorTickCount = 0;
+    QString title;
+
+    bool operator==(const AxisLook &) const = default;
+};
+
+// What everything behind the live curves depends on: the static part, the
+// axes as drawn (grid, ticks, labels, titles) and the kept curves, which
+// change only when a set is kept or dropped (keptChanges counts that).
+struct BackLook
+{
+    StaticLook staticLook;
+    QFont font;
+    AxisScale x;
+    AxisScale y;
+    AxisLook bottom;
+    AxisLook left;
+    quint64 keptChanges = 0;
+
+    bool operator==(const BackLook &) const = default;
+};
+
 // Shared by the drawings of one chart.
 struct RenderCache
 {
     LabelCache labels;
     StaticLook staticLook;
     QImage staticImage; // null until drawn
+    // With kept curves: all that lies behind the live curves, kept curves
+    // included, so that a sweep's tick strokes none of them.
+    BackLook backLook;
+    QImage backImage;          // null until drawn
+    bool backChanging = false; // the back look changed at the last drawing
     // Reused by every drawing.
     std::vector<QLine> gridLines;
     std::vector<QPoint> dots;

@@ -73,6 +73,7 @@ bool Chart::keepCurves(const QString &label, const QStringList &details)
     for (const LineSeries *series : series_)
         set.curves.push_back({series->points(), series->seriesColor().rgba()});
     kept_.push_back(std::move(set));
+    ++keptChanges_;
     update();
     return true;
 }
@@ -82,6 +83,7 @@ void Chart::clearKept()
     if (kept_.empty())
         return;
     kept_.clear();
+    ++keptChanges_;
     update();
 }
 
@@ -104,7 +106,8 @@ void Chart::paintKept(QPainter &painter, const Frame &f) const
     painter.restore();
 }
 
-void Chart::paintKeptLegend(QPainter &painter, const Frame &f) const
+void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
+                            const std::function<void(const QRectF &)> &clip) const
 {
     if (kept_.empty())
         return;
@@ -150,6 +153,7 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f) const
     }
     const auto best = std::min_element(crossings.begin(), crossings.end()) - crossings.begin();
     const QRectF box = corners[std::size_t(best)];
+    clip(box);
 
     painter.save();
     painter.setPen(legendFrame);

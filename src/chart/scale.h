@@ -97,6 +97,8 @@ class ScaleMap
     double toPixel(double value) const;
     double toValue(double pixel) const;
 
+    bool operator==(const ScaleMap &) const = default;
+
   private:
     Range values_{0, 1};
     double p1_ = 0;

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 
 // The chart keeps parts of its drawing between repaints (the static
-// background, the label texts). Whatever changes between two drawings, the
-// second must be the very image a chart that never drew before makes in the
-// same state: a part kept too long shows here as differing pixels.
+// background, the label texts, and with kept curves all that lies behind the
+// live curves). Whatever changes between two drawings, the second must be
+// the very image a chart that never drew before makes in the same state: a
+// part kept too long shows here as differing pixels. Kept curves copied from
+// the chart's image must also be the very pixels of kept curves stroked
+// directly, as a chart whose axes change at every drawing strokes them.
 
 #include "chart/chart.h"
 
@@ -93,6 +96,72 @@ const struct
     {"label step limit", [](Chart &c) { c.leftAxis()->setMinimumIncrement(0.25); }},
 };
 
+// A curve of the given height over points from..to.
+void addCurve(Chart &chart, double height, int from, int to)
+{
+    for (int i = from; i <= to; ++i) {
+        const double c = 1 + i * 0.1;
+        chart.series(0)->addXY(c, height / std::sqrt(1 + (c - 10) * (c - 10)), {}, Qt::red);
+    }
+}
+
+// Two sets of kept curves, lower and higher than the live curve.
+void keepTwoSets(Chart &chart)
+{
+    chart.series(0)->clear();
+    addCurve(chart, 0.5, 0, 150);
+    chart.keepCurves(QStringLiteral("lower"));
+    chart.series(0)->clear();
+    addCurve(chart, 1.6, 0, 120);
+    chart.keepCurves(QStringLiteral("higher"));
+    chart.series(0)->clear();
+    addPoints(chart, 0, 150);
+}
+
+// The drawing of a chart whose axes or look changed at each of its last
+// drawings, as while a sweep's axes follow the data: it keeps no image then
+// and strokes its kept curves directly. `chart` is drawn at two other sizes
+// first.
+QImage drawnDirectly(Chart &chart)
+{
+    const QSize size = chart.size();
+    for (const QSize other : {QSize(600, 400), QSize(650, 420)}) {
+        chart.resize(other);
+        screen(chart);
+    }
+    chart.resize(size);
+    return screen(chart);
+}
+
+const struct
+{
+    const char *name;
+    Change change;
+} keptChanges[] = {
+    {"none", [](Chart &) {}},
+    {"zoom",
+     [](Chart &c) {
+         c.zoomTo({5, 12.3}, {0.01, 0.3});
+     }},
+    {"scroll", [](Chart &c) { c.scrollBy(1.5, 0.05); }},
+    {"new maximum", [](Chart &c) { addCurve(c, 3, 151, 170); }},
+    {"resize", [](Chart &c) { c.resize(700, 450); }},
+    {"3D on/off", [](Chart &c) { c.setView3D(!c.view3D()); }},
+    {"gradient on/off", [](Chart &c) { c.setGradientVisible(!c.gradientVisible()); }},
+    {"print mode",
+     [](Chart &c) {
+         c.setView3D(false);
+         c.setGradientVisible(false);
+         c.setChartColor(Qt::white);
+     }},
+    {"another set kept", [](Chart &c) { c.keepCurves(QStringLiteral("third")); }},
+    {"sets dropped, one kept",
+     [](Chart &c) {
+         c.clearKept();
+         c.keepCurves(QStringLiteral("live"));
+     }},
+};
+
 } // namespace
 
 class TestChartCache : public QObject
@@ -102,6 +171,8 @@ class TestChartCache : public QObject
   private slots:
     void drawingAfterAChange_data();
     void drawingAfterAChange();
+    void keptCurvesFromTheCache_data();
+    void keptCurvesFromTheCache();
 };
 
 void TestChartCache::drawingAfterAChange_data()
@@ -142,6 +213,47 @@ void TestChartCache::drawingAfterAChange()
     setUp(fresh, look);
     changes[change].change(fresh);
     const QImage expected = screen(fresh);
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+    QVERIFY(chart.toImage() == expected); // an image is the same drawing
+}
+
+void TestChartCache::keptCurvesFromTheCache_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < int(std::size(keptChanges)); ++i) {
+        for (const bool view3D : {false, true}) {
+            for (const bool gradient : {false, true}) {
+                QTest::addRow("%s, %s, %s", keptChanges[i].name, view3D ? "3D" : "2D",
+                              gradient ? "gradient" : "print")
+                    << view3D << gradient << i;
+            }
+        }
+    }
+}
+
+void TestChartCache::keptCurvesFromTheCache()
+{
+    QFETCH(bool, view3D);
+    QFETCH(bool, gradient);
+    QFETCH(int, change);
+
+    Chart chart;
+    setUp(chart, {view3D, gradient, true});
+    keepTwoSets(chart);
+    const QImage before = screen(chart);
+    QCOMPARE(screen(chart), before); // drawn again from the image it kept
+    keptChanges[change].change(chart);
+    const QImage after = screen(chart);
+    QCOMPARE(screen(chart), after);
+
+    Chart direct;
+    setUp(direct, {view3D, gradient, true});
+    keepTwoSets(direct);
+    keptChanges[change].change(direct);
+    const QImage expected = drawnDirectly(direct);
     QCOMPARE(after.size(), expected.size());
     QVERIFY(after == expected);
     QVERIFY(chart.toImage() == expected); // an image is the same drawing
