@@ -11,6 +11,9 @@
 #include "app/high_contrast.h"
 #include "main_window/tform1.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 int main(int argc, char *argv[])
 {
     const app::CommandLine commandLine =
@@ -27,6 +30,11 @@ int main(int argc, char *argv[])
     if (commandLine.highContrast || app::desktopWantsHighContrast())
         app::applyHighContrast(application);
     form1.showCentred();
+    form1.startAutosave(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                            .filePath(QStringLiteral("autosave")));
+    // A work file to open: a bad one gets the error box over the window.
+    if (!commandLine.workFile.isEmpty())
+        form1.openWork(commandLine.workFile);
     application.exec();
     return 0;
 }
