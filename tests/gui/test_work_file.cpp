@@ -213,6 +213,7 @@ class TestWorkFile : public QObject
         w.open();
     }
 
+    void buttonsInFreeSpace();
     void roundTrip_data();
     void roundTrip();
     void badFiles_data();
@@ -224,6 +225,14 @@ class TestWorkFile : public QObject
     void restoreAfterCrash_data();
     void restoreAfterCrash();
 };
+
+void TestWorkFile::buttonsInFreeSpace()
+{
+    for (QPushButton *button : {w.form->Button9, w.form->Button10})
+        verifyInFreeSpace(button, "Bevel3");
+    QCOMPARE(w.form->Button9->text(), "Зберегти роботу…");
+    QCOMPARE(w.form->Button10->text(), "Відкрити роботу…");
+}
 
 void TestWorkFile::roundTrip_data()
 {
