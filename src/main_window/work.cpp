@@ -34,6 +34,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString q(const std::string &text)
@@ -73,6 +75,18 @@ work::CircuitState stateOf(const core::CircuitInputs &in)
 core::CircuitInputs inputsOf(const work::CircuitState &st)
 {
     return {st[0], st[1], st[2], st[3], st[4], st[5]};
+}
+
+// A whole number beyond a spin edit's range stands in it only while it is
+// being typed (also while another window has the focus); it is saved as
+// leaving the field will show it, so that every saved file opens again.
+QString spinText(const controls::SpinEdit &spin)
+{
+    bool whole = false;
+    const long long typed = spin.text().toLongLong(&whole);
+    if (!whole || (typed >= spin.minimum() && typed <= spin.maximum()))
+        return spin.text();
+    return QString::number(std::clamp<long long>(typed, spin.minimum(), spin.maximum()));
 }
 
 QString workFilter()
@@ -248,7 +262,7 @@ work::Work TForm1::workState() const
         if (const auto *edit = qobject_cast<const QLineEdit *>(control))
             text = edit->text();
         else if (const auto *spin = qobject_cast<const controls::SpinEdit *>(control))
-            text = spin->text();
+            text = spinText(*spin);
         else if (const auto *combo = qobject_cast<const QComboBox *>(control))
             text = combo->currentText();
         else if (const auto *label = qobject_cast<const QLabel *>(control))

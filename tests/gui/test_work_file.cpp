@@ -218,6 +218,7 @@ class TestWorkFile : public QObject
     void roundTrip();
     void badFiles_data();
     void badFiles();
+    void spinEditBeingTyped();
     void otherSeparator();
     void failedWriteLeavesTheEarlierFile();
     void automaticCopy_data();
@@ -377,6 +378,16 @@ void TestWorkFile::badFiles()
     QVERIFY2(w.errors[0].contains(message), qPrintable(w.errors[0]));
     QCOMPARE(controlStates(*w.form), before);
     QCOMPARE(saved(*w.form), good);
+}
+
+// A whole number beyond the range, typed and not yet left, is saved as
+// leaving the field shows it: the file opens again.
+void TestWorkFile::spinEditBeingTyped()
+{
+    typeInto(w.form->SpinEdit1, "999");
+    const work::Work state = w.form->workState();
+    QCOMPARE(state.texts.at("SpinEdit1"), std::string("200"));
+    QVERIFY(work::read(work::write(state)).work);
 }
 
 // Number texts follow the opening machine's separator; everything else is
