@@ -38,7 +38,9 @@ QString helpText()
     QString text =
         QStringLiteral("Використання: %1 [параметри]\n"
                        "Модель лабораторної роботи «Дослідження явища резонансу напруг».\n"
-                       "Без параметрів програма просто відкриває своє вікно.\n\nПараметри:\n")
+                       "       %1 [параметри] ФАЙЛ.tolvik\n"
+                       "Без параметрів програма просто відкриває своє вікно; з файлом роботи\n"
+                       "відкриває в ньому збережену роботу.\n\nПараметри:\n")
             .arg(QLatin1String(build::name));
     for (const OptionText *option : options) {
         QStringList names;
@@ -48,6 +50,15 @@ QString helpText()
                     .arg(names.join(QStringLiteral(", ")), -20)
                     .arg(QString::fromUtf8(option->description));
     }
+    text += QStringLiteral(
+        "\nФайл роботи (*.tolvik) — текст JSON у UTF-8 з усім, що видно у вікні й набрано\n"
+        "у звіті. Ctrl+S — «Зберегти роботу…», Ctrl+O — «Відкрити роботу…» (на будь-якій\n"
+        "сторінці; кнопки — на сторінці «Дослідження резонансу напруг»).\n"
+        "Після кожного обчислення, кінця побудови графіка, залишення чи прибирання кривих\n"
+        "і 2 с після набору у звіті програма сама зберігає копію роботи в теці даних\n"
+        "користувача (Linux: ~/.local/share/Tolvik/autosave, Windows:\n"
+        "%APPDATA%\\Tolvik\\autosave), по файлу на сеанс, останні 10. Якщо сеанс\n"
+        "обірвався, наступний запуск пропонує відновити роботу.\n");
     text += QStringLiteral("\nПро вади повідомляйте на адресу %1.\n")
                 .arg(QLatin1String(build::contactAddress));
     return text;
@@ -113,12 +124,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
-    if (!parser.positionalArguments().isEmpty())
-        return refused(
-            QStringLiteral("зайвий аргумент «%1»: програма не бере ні файлів, ні інших аргументів")
-                .arg(parser.positionalArguments().first()));
+    // One work file, known by its suffix; nothing else.
+    const QStringList positional = parser.positionalArguments();
+    for (qsizetype i = 0; i < positional.size(); ++i) {
+        if (i > 0 || !positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive))
+            return refused(QStringLiteral("зайвий аргумент «%1»: програма бере лише один файл "
+                                          "роботи *.tolvik")
+                               .arg(positional[i]));
+    }
 
     CommandLine result;
+    result.workFile = positional.value(0);
     if (parser.isSet(helpOption.names.first())) {
         result.outcome = CommandLine::Outcome::Help;
         result.text = helpText();

@@ -12,6 +12,9 @@
 #include "app/qt_translations.h"
 #include "main_window/tform1.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 int main(int argc, char *argv[])
 {
     const app::CommandLine commandLine =
@@ -29,6 +32,11 @@ int main(int argc, char *argv[])
     if (commandLine.highContrast || app::desktopWantsHighContrast())
         app::applyHighContrast(application);
     form1.showCentred();
+    form1.startAutosave(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                            .filePath(QStringLiteral("autosave")));
+    // A work file to open: a bad one gets the error box over the window.
+    if (!commandLine.workFile.isEmpty())
+        form1.openWork(commandLine.workFile);
     application.exec();
     return 0;
 }

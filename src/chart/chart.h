@@ -125,6 +125,8 @@ class Chart : public QWidget
     // false (and nothing kept) when the chart is full or has no point.
     bool keepCurves(const QString &label, const QStringList &details = {});
     void clearKept();
+    // Puts back curves kept earlier (from a work file), at most maxKept.
+    void setKept(std::vector<KeptCurves> sets);
 
     // Zoom and scroll, in axis units; the mouse does the same.
     // Fixes both ends of both axes at x and y (animated when animatedZoom()).

@@ -87,6 +87,14 @@ void Chart::clearKept()
     update();
 }
 
+void Chart::setKept(std::vector<KeptCurves> sets)
+{
+    if (sets.size() > std::size_t(maxKept))
+        sets.resize(std::size_t(maxKept));
+    kept_ = std::move(sets);
+    update();
+}
+
 void Chart::paintKept(QPainter &painter, const Frame &f) const
 {
     if (kept_.empty())

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,41 @@ void TForm4::setDefaultRange(const core::CircuitInputs &state)
     ui->Edit1->setText(number_text::stored(low));
     ui->Edit2->setText(number_text::stored(high));
     m_writing = false;
+}
+
+TForm4::Inputs TForm4::inputs() const
+{
+    return {m_state,
+            {ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text()},
+            {ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked()},
+            m_rangeEdited};
+}
+
+void TForm4::restore(const Inputs &in)
+{
+    m_writing = true;
+    {
+        const QSignalBlocker quiet(ui->RadioButton2);
+        ui->RadioButton1->setChecked(in.checked[0]);
+        ui->RadioButton2->setChecked(in.checked[1]);
+    }
+    ui->Edit1->setText(in.texts[0]);
+    ui->Edit2->setText(in.texts[1]);
+    ui->Edit3->setText(in.texts[2]);
+    m_writing = false;
+    m_rangeEdited = in.rangeEdited;
+    m_reported.clear();
+    // A state whose curves the fields cannot make is kept without them, as a
+    // failed redraw leaves it.
+    m_state.reset();
+    try {
+        const core::FrequencySweep sweep = readSweep();
+        m_sweep = sweep;
+        if (in.state)
+            redraw(*in.state, sweep);
+    } catch (const core::LabError &) {
+        m_state = in.state;
+    }
 }
 
 core::FrequencySweep TForm4::readSweep() const

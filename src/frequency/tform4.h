@@ -66,6 +66,18 @@ class TForm4 : public QWidget
     // f0, Q, the band and the voltage peaks in words, as beside the charts.
     QString summaryText() const;
 
+    // What the window holds for the work file, and back: the circuit state,
+    // the fields as typed, the scale chosen and whether the range was typed.
+    struct Inputs
+    {
+        std::optional<core::CircuitInputs> state;
+        std::array<QString, 3> texts;
+        std::array<bool, 2> checked{};
+        bool rangeEdited = false;
+    };
+    Inputs inputs() const;
+    void restore(const Inputs &inputs);
+
     // The current chart set's report tools, as its context menu offers them.
     void MenuItem1Click(); // "Копіювати зображення"
     void MenuItem2Click(); // "Зберегти зображення…"

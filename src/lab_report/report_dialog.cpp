@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,6 +148,15 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
+
+    for (QLineEdit *edit : {m_student, m_group, m_instructor})
+        connect(edit, &QLineEdit::textEdited, this, &TForm5::edited);
+    connect(m_date, &QDateEdit::dateChanged, this, &TForm5::edited);
+    for (QPlainTextEdit *memo : m_answers)
+        connect(memo, &QPlainTextEdit::textChanged, this, &TForm5::edited);
+    connect(m_conclusion, &QPlainTextEdit::textChanged, this, &TForm5::edited);
+    for (QCheckBox *tick : m_sections)
+        connect(tick, &QCheckBox::toggled, this, &TForm5::edited);
 }
 
 void TForm5::showDialog()
@@ -168,6 +178,31 @@ TForm5::Fields TForm5::fields() const
     for (std::size_t s = 0; s < m_sections.size(); ++s)
         f.sections[s] = m_sections[s]->isChecked();
     return f;
+}
+
+TForm5::Fields TForm5::typed() const
+{
+    Fields f = fields();
+    f.student = m_student->text();
+    f.group = m_group->text();
+    f.date = m_date->date().toString(Qt::ISODate);
+    f.instructor = m_instructor->text();
+    return f;
+}
+
+void TForm5::setTyped(const Fields &typed)
+{
+    const QSignalBlocker quiet(this); // restoring is no edit of the student's
+    m_student->setText(typed.student);
+    m_group->setText(typed.group);
+    const QDate date = QDate::fromString(typed.date, Qt::ISODate);
+    m_date->setDate(date.isValid() ? date : QDate::currentDate());
+    m_instructor->setText(typed.instructor);
+    for (std::size_t i = 0; i < m_answers.size(); ++i)
+        m_answers[i]->setPlainText(typed.answers.value(qsizetype(i)));
+    m_conclusion->setPlainText(typed.conclusion);
+    for (std::size_t s = 0; s < m_sections.size(); ++s)
+        m_sections[s]->setChecked(typed.sections[s]);
 }
 
 report::LabReport TForm5::labReport() const

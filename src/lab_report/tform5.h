@@ -65,10 +65,19 @@ class TForm5 : public QDialog
     Fields fields() const;
     report::LabReport labReport() const;
 
+    // The fields exactly as typed (nothing trimmed; the date as yyyy-MM-dd),
+    // for the work file, and back. Answers beyond the questions are dropped.
+    Fields typed() const;
+    void setTyped(const Fields &typed);
+
     // The buttons' work.
     void saveOdt();
     void savePdf();
     void printReport();
+
+  signals:
+    // The student changed a field or a tick.
+    void edited();
 
   private:
     QString suggestedName(const QString &suffix) const;

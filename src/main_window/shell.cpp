@@ -25,10 +25,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpPhasor();
     setUpFrequency();
     setUpLabReport();
+    setUpWork();
     accessibility::makeAccessible(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    finishAutosave();
+}
 
 void TForm1::setUpWindow()
 {

@@ -16,6 +16,8 @@
 //                calculations it follows.
 //   lab_report.cpp - the lab report dialog and the report built from the
 //                window's fields, charts and diagram.
+//   work.cpp   - the work file: saving and opening everything the window
+//                shows (src/work), and its automatic copy.
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
@@ -31,12 +33,16 @@
 #include <optional>
 #include <vector>
 
+class QLockFile;
 class QMenu;
 class QShortcut;
 class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+namespace work {
+struct Work;
+}
 namespace chart {
 class LineSeries;
 }
@@ -140,6 +146,32 @@ class TForm1 : public QWidget, public Ui::Form1
     void Button8Click();
     TForm5 *reportDialog() const { return m_report; }
 
+    // work.cpp
+    void Button9Click();  // "Зберегти роботу…", Ctrl+S
+    void Button10Click(); // "Відкрити роботу…", Ctrl+O
+    // Reads and checks the file whole; the window changes only when all of
+    // it is good, else the error box says what is wrong. True when opened.
+    bool openWork(const QString &path);
+    work::Work workState() const;
+    void applyWork(const work::Work &state);
+
+    // The automatic copy: from now on the work is written to the folder
+    // after every completed action (a calculation, a sweep's end, keeping or
+    // removing curves, 2 s after typing in the report stops), one file per
+    // session named by its start time, the last autosaveKept kept. A session
+    // of an earlier run that ended without closing its window is offered
+    // for restoring first. The folder of the running program is
+    // AppDataLocation/autosave (main.cpp); tests give one of their own.
+    void startAutosave(const QString &folder);
+    QString autosavePath() const { return m_autosavePath; }
+    void autosave();
+    static constexpr int autosaveKept = 10;
+    static constexpr int typingPause = 2000; // ms
+    // Asks whether to restore the copy of a session that did not end; tests
+    // answer it without a modal box. An empty function gives back the box.
+    using RestoreQuestion = std::function<bool(const QString &copy, QWidget *parent)>;
+    static void setRestoreQuestion(RestoreQuestion question);
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -169,6 +201,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpPhasor();
     void setUpFrequency();
     void setUpLabReport();
+    void setUpWork();
     void fillReport(report::LabReport &r, const std::array<bool, 7> &sections) const;
     report::Table pointsTable(int graph) const;
 
@@ -191,4 +224,11 @@ class TForm1 : public QWidget, public Ui::Form1
     TForm3 *m_phasor = nullptr;
     TForm4 *m_frequency = nullptr;
     TForm5 *m_report = nullptr;
+    QString m_workPath; // the work file saved or opened last
+    QString m_autosavePath;
+    QLockFile *m_sessionLock = nullptr; // held while the session runs
+    QTimer *m_typingPause = nullptr;
+    bool m_autosaveFailed = false;            // reported once, until a copy is written again
+    bool offerRestore(const QString &folder); // true when restored
+    void finishAutosave();
 };

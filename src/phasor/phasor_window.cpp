@@ -60,6 +60,14 @@ void TForm3::showState(const core::CircuitInputs &state)
     emit stateShown();
 }
 
+void TForm3::clearState()
+{
+    m_state.reset();
+    m_diagram.reset();
+    updateTexts();
+    update();
+}
+
 QImage TForm3::toImage() const
 {
     QImage image(size(), QImage::Format_RGB32);

@@ -36,6 +36,8 @@ class TForm3 : public QWidget
     // Draws the diagram of a circuit state. A state whose diagram cannot be
     // computed leaves the drawing as it was.
     void showState(const core::CircuitInputs &state);
+    // Back to no state, as at start.
+    void clearState();
 
     // getters:
     const std::optional<core::CircuitInputs> &state() const { return m_state; }

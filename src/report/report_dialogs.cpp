@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace report {
 
@@ -88,6 +89,25 @@ ReplaceQuestion &replaceQuestion()
     return question;
 }
 
+OpenDialog &openDialog()
+{
+    static OpenDialog dialog;
+    return dialog;
+}
+
+QString systemOpenDialog(const OpenRequest &request)
+{
+    QFileDialog dialog(request.parent, request.title, request.folder,
+                       request.filters.join(QLatin1String(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString &place : request.places)
+        places << QUrl::fromLocalFile(place);
+    dialog.setSidebarUrls(places);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 SaveChoice askSave(const SaveRequest &request)
 {
     return saveDialog() ? saveDialog()(request) : systemSaveDialog(request);
@@ -136,6 +156,16 @@ const ImageType &imageTypeOfFilter(const QString &filter)
 }
 
 } // namespace
+
+void setOpenDialog(OpenDialog dialog)
+{
+    openDialog() = std::move(dialog);
+}
+
+QString askOpenPath(const OpenRequest &request)
+{
+    return openDialog() ? openDialog()(request) : systemOpenDialog(request);
+}
 
 void setSaveDialog(SaveDialog dialog)
 {

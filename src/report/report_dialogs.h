@@ -50,8 +50,22 @@ using PrintDialog = std::function<bool(QPrinter &, QWidget *parent)>;
 // Asks whether the existing file at the path may be replaced.
 using ReplaceQuestion = std::function<bool(const QString &path, QWidget *parent)>;
 
+// Asks for a file to open; the request's suggestedPath is the folder to
+// start in. Returns the path, empty when cancelled.
+struct OpenRequest
+{
+    QWidget *parent = nullptr;
+    QString title;
+    QString folder;
+    QStringList filters;
+    QStringList places; // folders offered beside the files, e.g. the automatic copies
+};
+using OpenDialog = std::function<QString(const OpenRequest &)>;
+
 // An empty function gives back the system's dialog.
 void setSaveDialog(SaveDialog dialog);
+void setOpenDialog(OpenDialog dialog);
+QString askOpenPath(const OpenRequest &request);
 void setPrintDialog(PrintDialog dialog);
 void setReplaceQuestion(ReplaceQuestion question);
 

@@ -36,15 +36,25 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 
 bool saveFile(const QString &path, const QByteArray &bytes)
 {
+    QString reason;
+    if (!writeFile(path, bytes, &reason)) {
+        controls::reportError(writeFailure(path, reason));
+        return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
     QSaveFile file(path);
     // Unbuffered, so that every failure shows at the write that meets it:
     // Qt 6.4's commit() overlooks a failure of a last buffer flush and would
     // put the cut-off file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) ||
         !file.commit()) {
-        const QString reason = file.errorString();
+        if (reason)
+            *reason = file.errorString();
         file.cancelWriting();
-        controls::reportError(writeFailure(path, reason));
         return false;
     }
     return true;

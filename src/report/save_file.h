@@ -17,5 +17,8 @@ QString writeFailure(const QString &path, const QString &reason);
 
 // Writes the file; on failure reports it and returns false.
 bool saveFile(const QString &path, const QByteArray &bytes);
+// Writes the file the same way without a word; on failure returns false
+// with the system's reason.
+bool writeFile(const QString &path, const QByteArray &bytes, QString *reason);
 
 } // namespace report

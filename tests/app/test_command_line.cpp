@@ -54,6 +54,9 @@ void TestCommandLine::parse_data()
         << QStringList{"--version=2"} << Outcome::Refused << false << "«--version»";
     QTest::newRow("file name") << QStringList{"lab.txt"} << Outcome::Refused << false
                                << "«lab.txt»";
+    QTest::newRow("work file") << QStringList{"lab.tolvik"} << Outcome::Run << false << QString();
+    QTest::newRow("second work file")
+        << QStringList{"a.tolvik", "b.tolvik"} << Outcome::Refused << false << "«b.tolvik»";
     QTest::newRow("after double dash")
         << QStringList{"--", "--help"} << Outcome::Refused << false << "«--help»";
     // Qt's own options (-platform, -style...) are no exception.
@@ -72,9 +75,10 @@ void TestCommandLine::parse()
         app::parseCommandLine(QStringList{"/usr/bin/Tolvik"} + arguments);
     QCOMPARE(commandLine.outcome, outcome);
     QCOMPARE(commandLine.highContrast, highContrast);
-    if (outcome == Outcome::Run)
+    if (outcome == Outcome::Run) {
         QVERIFY(commandLine.text.isEmpty());
-    else
+        QCOMPARE(commandLine.workFile, arguments.filter(".tolvik").value(0));
+    } else
         QVERIFY2(commandLine.text.contains(mentioned), qPrintable(commandLine.text));
 }
 

@@ -213,8 +213,9 @@ void TestAccessibility::everyControlNamedButtonsApart()
     for (const QString &b : buttons)
         names << b.section(": ", 1);
     // The form's thirteen, the phasor diagram's Button6, the frequency
-    // characteristics' Button7 and the report's Button8.
-    QCOMPARE(buttons.size(), 16);
+    // characteristics' Button7, the report's Button8 and the work file's
+    // Button9 and Button10.
+    QCOMPARE(buttons.size(), 18);
     for (const QString &name : names)
         QVERIFY2(names.count(name) == 1, qPrintable(name));
 }

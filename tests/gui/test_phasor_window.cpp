@@ -84,14 +84,15 @@ void TestPhasorWindow::buttonInFreeSpaceLastInTabOrder()
     }
     QCOMPARE(order,
              (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "CheckBox1", "Button6"}));
-    // After it come the frequency characteristics' and the report's buttons;
-    // then the focus leaves the page for the tab strip, as after CheckBox1
-    // before.
+    // After it come the frequency characteristics', the report's and the
+    // work file's buttons; then the focus leaves the page for the tab strip,
+    // as after CheckBox1 before.
     QTest::keyClick(button, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form->Button7);
-    QTest::keyClick(w.form->Button7, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form->Button8);
-    QTest::keyClick(w.form->Button8, Qt::Key_Tab);
+    for (QPushButton *next :
+         {w.form->Button7, w.form->Button8, w.form->Button9, w.form->Button10}) {
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget()->parentWidget(), w.form->PageControl1);
 }
 

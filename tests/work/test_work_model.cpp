@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+// The work file's model: numbers come back as the same doubles, and number
+// texts move to the other decimal separator while nothing else changes.
+
+#include "work/work_file.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The smallest file the reader takes: every control there, nothing done.
+work::Work empty()
+{
+    work::Work w;
+    for (const std::string &name : work::textControls())
+        w.texts[name] = "";
+    w.texts["SpinEdit1"] = "100";
+    w.texts["SpinEdit2"] = w.texts["SpinEdit3"] = "1";
+    w.texts["SpinEdit4"] = "16";
+    for (const std::string &name : work::resultControls())
+        w.results[name] = {"", work::Shade::Face};
+    for (const std::string &name : work::checkedControls())
+        w.checked[name] = false;
+    for (const std::string &name : work::enabledControls())
+        w.enabled[name] = true;
+    for (std::size_t c = 0; c < 4; ++c)
+        w.charts[c].series.resize(std::size_t(work::seriesCounts[c]));
+    w.report.sections.assign(work::reportSections, true);
+    return w;
+}
+
+} // namespace
+
+class TestWorkModel : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void numbersComeBackExactly_data();
+    void numbersComeBackExactly();
+    void relocalise_data();
+    void relocalise();
+};
+
+void TestWorkModel::numbersComeBackExactly_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2;
+    QTest::newRow("one third") << 1.0 / 3.0;
+    QTest::newRow("largest") << std::numeric_limits<double>::max();
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("negative") << -12345.678901234567;
+    QTest::newRow("whole beyond 2^53") << 18014398509481984.0;
+}
+
+void TestWorkModel::numbersComeBackExactly()
+{
+    QFETCH(double, value);
+    work::Work w = empty();
+    w.coil = {value, value, value, value};
+    w.charts[1].series[1] = {{value, -value, 0xff0000ffu}};
+    w.phasor = work::CircuitState{value, 1, 2, 3, 4, 5};
+    const work::ReadResult back = work::read(work::write(w));
+    QVERIFY2(back.work, back.error.c_str());
+    QCOMPARE(back.work->coil[0], value);
+    const work::Point p = back.work->charts[1].series[1].at(0);
+    QCOMPARE(p.x, value);
+    QCOMPARE(p.y, -value);
+    QCOMPARE(p.argb, 0xff0000ffu);
+    QCOMPARE((*back.work->phasor)[0], value);
+    QCOMPARE(work::write(*back.work), work::write(w));
+}
+
+void TestWorkModel::relocalise_data()
+{
+    QTest::addColumn<QString>("written");      // with a comma
+    QTest::addColumn<QString>("opened");       // in a field, under a point
+    QTest::addColumn<QString>("openedResult"); // in a result field
+    QTest::newRow("reading") << "0,8" << "0.8" << "0.8";
+    QTest::newRow("exponent") << "1,5E-5" << "1.5E-5" << "1.5E-5";
+    QTest::newRow("typed without a digit after") << "12," << "12." << "12,";
+    QTest::newRow("result") << "Zк=123,456Ом" << "Zк=123.456Ом" << "Zк=123.456Ом";
+    QTest::newRow("result with a full stop")
+        << "cos(fi)к=0,16." << "cos(fi)к=0.16." << "cos(fi)к=0.16.";
+    QTest::newRow("placeholder") << "Zк=...Ом" << "Zк=...Ом" << "Zк=...Ом";
+    QTest::newRow("word with a comma") << "так, ні" << "так, ні" << "так, ні";
+}
+
+void TestWorkModel::relocalise()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, opened);
+    QFETCH(QString, openedResult);
+    work::Work w = empty();
+    w.texts["Edit2"] = written.toStdString();
+    w.results["StaticText1"].text = written.toStdString();
+    w.frequency.texts[0] = written.toStdString();
+    w.report.conclusion = written.toStdString();
+    work::relocalise(w, ".");
+    QCOMPARE(QString::fromStdString(w.texts["Edit2"]), opened);
+    QCOMPARE(QString::fromStdString(w.results["StaticText1"].text), openedResult);
+    QCOMPARE(QString::fromStdString(w.frequency.texts[0]), opened);
+    QCOMPARE(QString::fromStdString(w.report.conclusion), written); // typed prose stays
+    QCOMPARE(w.decimalSeparator, std::string("."));
+    // A result's sentence comes back whole.
+    work::relocalise(w, ",");
+    QCOMPARE(QString::fromStdString(w.results["StaticText1"].text), written);
+}
+
+QTEST_GUILESS_MAIN(TestWorkModel)
+#include "test_work_model.moc"
