@@ -115,13 +115,17 @@ def inner(program):
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     processes = [xvfb]
+    data = tempfile.mkdtemp(prefix="tolvik-at-spi-")
     try:
         processes.append(start_accessibility_bus(env))
         os.environ["DISPLAY"] = display
         import pyatspi  # after the bus exists: libatspi finds it when loaded
         from gi.repository import GLib
 
-        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # A data folder of its own: the program is ended as a crash ends it,
+        # and its automatic copy must offer no restoring to the next start.
+        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       XDG_DATA_HOME=data)
         tolvik = subprocess.Popen([program], env=app_env)
         processes.append(tolvik)
         walk(pyatspi, GLib, tolvik, env)
@@ -133,6 +137,7 @@ def inner(program):
                     p.wait(10)
                 except subprocess.TimeoutExpired:
                     p.kill()
+        shutil.rmtree(data, ignore_errors=True)
     print("PASS")
     return 0
 
