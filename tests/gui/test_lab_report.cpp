@@ -27,10 +27,7 @@
 
 #include <zlib.h>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "../file_size_limit.h"
 
 namespace {
 
@@ -346,14 +343,9 @@ void TestLabReport::failedWriteKeepsTheEarlierFile()
     earlier.close();
     report::setReplaceQuestion([](const QString &, QWidget *) { return true; });
     w.form->Button8->click();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    QTest::mouseClick(dialog()->findChild<QPushButton *>("Button2"), Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    withFileSizeLimit(1000, [this] {
+        QTest::mouseClick(dialog()->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    });
     report::setReplaceQuestion({});
     QCOMPARE(w.errors.size(), 1);
     QVERIFY2(w.errors[0].startsWith("Не вдалося записати файл «"), qPrintable(w.errors[0]));

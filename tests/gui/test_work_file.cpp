@@ -27,10 +27,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "../file_size_limit.h"
 
 namespace {
 
@@ -422,14 +419,7 @@ void TestWorkFile::failedWriteLeavesTheEarlierFile()
         return report::SaveChoice{path, {}};
     });
     // No file may grow past 1 KB, for root too: the disk runs out of room.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    w.form->Button9->click();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    withFileSizeLimit(1024, [this] { w.form->Button9->click(); });
     report::setSaveDialog({});
     report::setReplaceQuestion({});
     QCOMPARE(w.errors.size(), 1);

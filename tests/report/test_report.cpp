@@ -16,6 +16,8 @@
 #include "report/save_file.h"
 #include "report/sweep_inputs.h"
 
+#include "../file_size_limit.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -44,30 +46,6 @@
 #endif
 
 namespace {
-
-// Runs write() on a file system that runs out of room: no file may grow
-// past limit bytes (0: no limit), for root too. The signal is ignored so
-// that the write fails. POSIX has the limit; elsewhere rows with one are not
-// run.
-template <typename Write> bool withFileSizeLimit(int limit, Write write)
-{
-#ifdef Q_OS_UNIX
-    if (limit == 0)
-        return write();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = rlim_t(limit);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const bool written = write();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    return written;
-#else
-    Q_UNUSED(limit);
-    return write();
-#endif
-}
 
 QString local(QString text)
 {
