@@ -23,6 +23,7 @@
 
 #include "controls/tag_timer.h"
 #include "core/lab.h"
+#include "lab_report/tform5.h"
 #include "report/sweep_inputs.h"
 #include "ui_form1.h"
 
@@ -39,7 +40,6 @@ class QShortcut;
 class TForm2;
 class TForm3;
 class TForm4;
-class TForm5;
 namespace work {
 struct Work;
 }
@@ -202,7 +202,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpFrequency();
     void setUpLabReport();
     void setUpWork();
-    void fillReport(report::LabReport &r, const std::array<bool, 7> &sections) const;
+    void fillReport(report::LabReport &r, const TForm5::Sections &sections) const;
     report::Table pointsTable(int graph) const;
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
