@@ -8,15 +8,17 @@
 
 #include "accessibility/accessibility.h"
 #include "controls/window_placement.h"
+#include "language/language_menu.h"
 #include "ui_form2.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <array>
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(const QString &language, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::Form2>())
@@ -27,6 +29,13 @@ TForm2::TForm2(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     fitLabels();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    m_languages = new language::LanguageMenu(language, this);
+    m_languages->setObjectName(QStringLiteral("LanguageMenu"));
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(m_languages, &language::LanguageMenu::chosen, this,
+            [this](const QString &, const QString &note) {
+                QMessageBox::information(this, windowTitle(), note);
+            });
     accessibility::makeAccessible(this);
 }
 
@@ -41,6 +50,11 @@ void TForm2::showAbout()
 void TForm2::Button1Click()
 {
     close();
+}
+
+void TForm2::Button2Click()
+{
+    m_languages->popup(ui->Button2->mapToGlobal(QPoint(0, ui->Button2->height())));
 }
 
 // Each label keeps its left edge, wraps its text at blanks within the width

@@ -9,18 +9,23 @@
 namespace Ui {
 class Form2;
 }
+namespace language {
+class LanguageMenu;
+}
 
 // The about window: the program's title, its dates and its authors beside the
 // department's emblem. The program creates it once, hidden and without a
 // parent; the Help button of the information page shows it without making it
 // modal, and its OK button, close box or Alt+F4 hide it again. It never keeps
-// the program running and never ends it.
+// the program running and never ends it. Its language button, last in the
+// tab order, chooses the language of the next start.
 class TForm2 : public QWidget
 {
     Q_OBJECT
 
   public:
-    explicit TForm2(QWidget *parent = nullptr);
+    // language: the one the program speaks, ticked in the language menu.
+    explicit TForm2(const QString &language = QStringLiteral("uk"), QWidget *parent = nullptr);
     ~TForm2() override;
 
     // What the Help button does: shows the window (centred on the screen the
@@ -30,10 +35,14 @@ class TForm2 : public QWidget
 
     // Click of the OK button: closes the window, which only hides it.
     void Button1Click();
+    // Click of the language button: the menu of languages below it; a choice
+    // is remembered and a note says it takes effect at the next start.
+    void Button2Click();
 
   private:
     void fitLabels();
 
+    language::LanguageMenu *m_languages = nullptr;
     std::unique_ptr<Ui::Form2> ui;
     bool placed = false;
 };

@@ -4,7 +4,10 @@
 
 #include "app/build_info.h"
 
+#include "language/language.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -19,14 +22,31 @@ struct OptionText
 {
     QStringList names;
     const char *description;
+    const char *valueName = nullptr; // for an option that takes a value
 };
 
 const OptionText helpOption{{QStringLiteral("h"), QStringLiteral("help")},
-                            "Показати цю довідку й вийти."};
-const OptionText versionOption{{QStringLiteral("v"), QStringLiteral("version")},
-                               "Показати версію програми й вийти."};
-const OptionText highContrastOption{{QStringLiteral("high-contrast")}, "Висококонтрастний вигляд."};
-const OptionText *const options[] = {&helpOption, &versionOption, &highContrastOption};
+                            QT_TRANSLATE_NOOP("CommandLine", "Показати цю довідку й вийти.")};
+const OptionText versionOption{
+    {QStringLiteral("v"), QStringLiteral("version")},
+    QT_TRANSLATE_NOOP("CommandLine", "Показати версію програми й вийти.")};
+const OptionText highContrastOption{{QStringLiteral("high-contrast")},
+                                    QT_TRANSLATE_NOOP("CommandLine", "Висококонтрастний вигляд.")};
+const OptionText languageOption{
+    {QStringLiteral("language")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Мова на цей запуск: uk (українська, без вибору) або en\n"
+                      "                      (англійська); постійний вибір — кнопка «Мова /\n"
+                      "                      Language» у вікні кнопки Help."),
+    "uk|en"};
+const OptionText *const options[] = {&helpOption, &versionOption, &highContrastOption,
+                                     &languageOption};
+
+// The texts' context for the translation tools.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 QString dashed(const QString &name)
 {
@@ -36,21 +56,22 @@ QString dashed(const QString &name)
 QString helpText()
 {
     QString text =
-        QStringLiteral("Використання: %1 [параметри]\n"
-                       "Модель лабораторної роботи «Дослідження явища резонансу напруг».\n"
-                       "       %1 [параметри] ФАЙЛ.tolvik\n"
-                       "Без параметрів програма просто відкриває своє вікно; з файлом роботи\n"
-                       "відкриває в ньому збережену роботу.\n\nПараметри:\n")
+        Texts::tr("Використання: %1 [параметри]\n"
+                  "Модель лабораторної роботи «Дослідження явища резонансу напруг».\n"
+                  "       %1 [параметри] ФАЙЛ.tolvik\n"
+                  "Без параметрів програма просто відкриває своє вікно; з файлом роботи\n"
+                  "відкриває в ньому збережену роботу.\n\nПараметри:\n")
             .arg(QLatin1String(build::name));
     for (const OptionText *option : options) {
         QStringList names;
         for (const QString &name : option->names)
             names << dashed(name);
-        text += QStringLiteral("  %1%2\n")
-                    .arg(names.join(QStringLiteral(", ")), -20)
-                    .arg(QString::fromUtf8(option->description));
+        QString shown = names.join(QStringLiteral(", "));
+        if (option->valueName)
+            shown += QChar(' ') + QLatin1String(option->valueName);
+        text += QStringLiteral("  %1%2\n").arg(shown, -20).arg(Texts::tr(option->description));
     }
-    text += QStringLiteral(
+    text += Texts::tr(
         "\nФайл роботи (*.tolvik) — текст JSON у UTF-8 з усім, що видно у вікні й набрано\n"
         "у звіті. Ctrl+S — «Зберегти роботу…», Ctrl+O — «Відкрити роботу…» (на будь-якій\n"
         "сторінці; кнопки — на сторінці «Дослідження резонансу напруг»).\n"
@@ -59,19 +80,19 @@ QString helpText()
         "користувача (Linux: ~/.local/share/Tolvik/autosave, Windows:\n"
         "%APPDATA%\\Tolvik\\autosave), по файлу на сеанс, останні 10. Якщо сеанс\n"
         "обірвався, наступний запуск пропонує відновити роботу.\n");
-    text += QStringLiteral("\nПро вади повідомляйте на адресу %1.\n")
+    text += Texts::tr("\nПро вади повідомляйте на адресу %1.\n")
                 .arg(QLatin1String(build::contactAddress));
     return text;
 }
 
 QString versionText()
 {
-    return QStringLiteral("%1 %2\n"
-                          "Copyright © The Tolvik authors\n"
-                          "Ліцензія GPL-3.0-or-later: GNU GPL версії 3 або пізнішої "
-                          "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-                          "Це вільна програма: її можна змінювати й поширювати.\n"
-                          "Гарантій немає в межах, дозволених законом.\n")
+    return Texts::tr("%1 %2\n"
+                     "Copyright © The Tolvik authors\n"
+                     "Ліцензія GPL-3.0-or-later: GNU GPL версії 3 або пізнішої "
+                     "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                     "Це вільна програма: її можна змінювати й поширювати.\n"
+                     "Гарантій немає в межах, дозволених законом.\n")
         .arg(QLatin1String(build::name), QLatin1String(build::version));
 }
 
@@ -95,10 +116,10 @@ QString parseError(const QCommandLineParser &parser, const QStringList &argument
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("невідомий параметр «%1»").arg(asTyped(unknown.first(), arguments));
+        return Texts::tr("невідомий параметр «%1»").arg(asTyped(unknown.first(), arguments));
     for (const QString &argument : arguments.mid(1)) {
         if (argument.startsWith(QChar('-')) && argument.contains(QChar('=')))
-            return QStringLiteral("параметр «%1» не бере значення")
+            return Texts::tr("параметр «%1» не бере значення")
                 .arg(argument.section(QChar('='), 0, 0));
     }
     return parser.errorText();
@@ -109,7 +130,7 @@ CommandLine refused(const QString &reason)
     CommandLine result;
     result.outcome = CommandLine::Outcome::Refused;
     result.text =
-        QStringLiteral("%1: %2.\nДовідка: %1 --help\n").arg(QLatin1String(build::name), reason);
+        Texts::tr("%1: %2.\nДовідка: %1 --help\n").arg(QLatin1String(build::name), reason);
     return result;
 }
 
@@ -119,8 +140,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionText *option : options)
-        parser.addOption(QCommandLineOption(option->names, QString::fromUtf8(option->description)));
+    for (const OptionText *option : options) {
+        QCommandLineOption parsed(option->names, QString::fromUtf8(option->description));
+        if (option->valueName)
+            parsed.setValueName(QLatin1String(option->valueName));
+        parser.addOption(parsed);
+    }
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
@@ -128,9 +153,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     for (qsizetype i = 0; i < positional.size(); ++i) {
         if (i > 0 || !positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive))
-            return refused(QStringLiteral("зайвий аргумент «%1»: програма бере лише один файл "
-                                          "роботи *.tolvik")
-                               .arg(positional[i]));
+            return refused(
+                Texts::tr("зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik")
+                    .arg(positional[i]));
     }
 
     CommandLine result;
@@ -143,6 +168,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.text = versionText();
     }
     result.highContrast = parser.isSet(highContrastOption.names.first());
+    if (parser.isSet(languageOption.names.first())) {
+        result.language = parser.value(languageOption.names.first());
+        if (!language::available().contains(result.language))
+            return refused(
+                Texts::tr("невідома мова «%1»: можна %2")
+                    .arg(result.language, language::available().join(QStringLiteral(", "))));
+    }
     return result;
 }
 

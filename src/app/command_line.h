@@ -3,10 +3,10 @@
 #pragma once
 
 // The command line. Without arguments the program simply starts; it also
-// knows --help, --version and --high-contrast, takes one work file
-// (FILE.tolvik) to open, and refuses anything else. It
-// is read before the application object exists, so that --help and
-// --version work without a display.
+// knows --help, --version, --high-contrast and --language, takes one work
+// file (FILE.tolvik) to open, and refuses anything else. It is read before
+// the application object exists, so that --help and --version work without
+// a display; their texts are in the language installed when it is read.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +25,7 @@ struct CommandLine
 
     Outcome outcome = Outcome::Run;
     bool highContrast = false; // --high-contrast: the high-contrast look
+    QString language;          // --language: the language chosen for this run, or empty
     QString workFile;          // the work file to open once the window shows, as given
     QString text;              // the help, the version or the refusal, with its line ends
 };

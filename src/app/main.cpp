@@ -9,7 +9,7 @@
 #include "app/build_info.h"
 #include "app/command_line.h"
 #include "app/high_contrast.h"
-#include "app/qt_translations.h"
+#include "language/language.h"
 #include "main_window/tform1.h"
 
 #include <QDir>
@@ -17,16 +17,21 @@
 
 int main(int argc, char *argv[])
 {
-    const app::CommandLine commandLine =
-        app::parseCommandLine(app::commandLineArguments(argc, argv));
-    if (commandLine.outcome != app::CommandLine::Outcome::Run)
-        return app::finishCommandLine(commandLine);
+    const QStringList arguments = app::commandLineArguments(argc, argv);
+    const app::CommandLine commandLine = app::parseCommandLine(arguments);
+    if (commandLine.outcome != app::CommandLine::Outcome::Run) {
+        // The help, the version and the refusal in the chosen language: read
+        // again once its translation is installed.
+        QCoreApplication core(argc, argv);
+        language::install(core, language::chosen(commandLine.language));
+        return app::finishCommandLine(app::parseCommandLine(arguments));
+    }
 
     app::Application application(argc, argv);
     app::Application::setApplicationVersion(QString::fromLatin1(app::build::version));
-    app::installQtTranslations(application, QStringLiteral("uk"));
+    language::install(application, language::chosen(commandLine.language));
     TForm1 form1;
-    TForm2 form2;
+    TForm2 form2(language::chosen(commandLine.language));
     form1.setAboutWindow(&form2);
     // The high-contrast look: asked for by --high-contrast or by the desktop.
     if (commandLine.highContrast || app::desktopWantsHighContrast())
