@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -65,8 +66,11 @@ void makeAccessible(QWidget *window)
         // The field inside reads as the spin edit it belongs to.
         spin->lineEdit()->setAccessibleName(spin->accessibleName());
         spin->lineEdit()->setAccessibleDescription(spin->toolTip());
-        spin->upButton()->setAccessibleName(QString::fromUtf8("Більше"));
-        spin->downButton()->setAccessibleName(QString::fromUtf8("Менше"));
+        //: The up arrow of a spin box: raises the value.
+        spin->upButton()->setAccessibleName(QCoreApplication::translate("accessibility", "Більше"));
+        //: The down arrow of a spin box: lowers the value.
+        spin->downButton()->setAccessibleName(
+            QCoreApplication::translate("accessibility", "Менше"));
     }
     for (auto *combo : window->findChildren<QComboBox *>()) {
         if (combo->lineEdit())
@@ -77,7 +81,8 @@ void makeAccessible(QWidget *window)
     for (auto *pages : window->findChildren<controls::PageControl *>()) {
         QObject::connect(pages, &controls::PageControl::tabShownChanged, pages,
                          [pages](int index) { announceTabShown(pages, index); });
-        pages->findChild<QTabBar *>()->setAccessibleName(QString::fromUtf8("Вкладки сторінок"));
+        pages->findChild<QTabBar *>()->setAccessibleName(
+            QCoreApplication::translate("accessibility", "Вкладки сторінок"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 namespace accessibility {
 
@@ -28,7 +29,7 @@ QString withUnit(double value, const QString &unit)
 QString axisWords(const chart::Chart &chart, const chart::Axis &axis, const QString &unit)
 {
     const chart::Range r = chart.axisRange(axis);
-    return QString::fromUtf8("%1: від %2 до %3.")
+    return QCoreApplication::translate("accessibility", "%1: від %2 до %3.")
         .arg(axis.title(), number(r.min), withUnit(r.max, unit));
 }
 
@@ -36,6 +37,12 @@ QString axisWords(const chart::Chart &chart, const chart::Axis &axis, const QStr
 
 QString pointCount(int n)
 {
+    // A translation counts by its own language's plural forms; the source
+    // text has one form only, so Ukrainian counts by its rule below.
+    //: A count of a curve's points, in the plural forms of the count.
+    const QString translated = QCoreApplication::translate("accessibility", "%n точок", nullptr, n);
+    if (translated != QString::fromUtf8("%1 точок").arg(n))
+        return translated;
     const int lastTwo = n % 100;
     const int last = n % 10;
     const char *word = "точок";
@@ -53,10 +60,11 @@ QString describeChart(const chart::Chart &chart)
                       axisWords(chart, *chart.leftAxis(), words.yUnit)};
     for (int i = 0; i < chart.seriesCount(); ++i) {
         const chart::LineSeries *series = chart.series(i);
-        const QString curve = words.curves.value(i, QString::fromUtf8("Крива %1").arg(i + 1));
+        const QString curve = words.curves.value(
+            i, QCoreApplication::translate("accessibility", "Крива %1").arg(i + 1));
         QString text = QString::fromUtf8("%1: %2").arg(curve, pointCount(series->count()));
         if (const auto last = series->lastAdded()) {
-            text += QString::fromUtf8(", остання: C = %1, %2 = %3")
+            text += QCoreApplication::translate("accessibility", ", остання: C = %1, %2 = %3")
                         .arg(withUnit(last->x, words.xUnit), curve, withUnit(last->y, words.yUnit));
         }
         parts << text + '.';

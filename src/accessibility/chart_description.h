@@ -22,7 +22,8 @@ namespace accessibility {
 // user's decimal separator.
 QString describeChart(const chart::Chart &chart);
 
-// Ukrainian count of points: "1 точка", "3 точки", "151 точка", "12 точок".
+// Count of points: "1 точка", "3 точки", "151 точка", "12 точок"; in a
+// translation, by its language's plural forms.
 QString pointCount(int n);
 
 // Tells assistive tools that a chart's description changed: at once for the

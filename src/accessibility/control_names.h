@@ -7,6 +7,8 @@
 // keyed by the controls' object names. The visible texts of the form stay
 // as they are; a name says what a control measures or does, with its unit,
 // so that controls sharing a caption ("Графік 1", "OK") can be told apart.
+// The tables' texts are translated (context "accessibility") as they are
+// applied.
 
 #include <QStringList>
 

@@ -13,6 +13,7 @@
 // are closed forms of the same circuit.
 
 #include "core/lab.h"
+#include "core/translatable.h"
 
 #include <optional>
 #include <string>
@@ -78,7 +79,8 @@ struct FrequencySweep
 inline constexpr int minFrequencyPoints = 2;
 inline constexpr int maxFrequencyPoints = 100000;
 
-// Refuses a sweep that cannot be drawn with LabError and a Ukrainian message.
+// Refuses a sweep that cannot be drawn with LabError and a Ukrainian message
+// (a window shows it translated, in the context "core").
 void checkSweep(const FrequencySweep &sweep);
 // The k-th frequency (0 <= k < count); the last is `to` exactly.
 double sweepFrequency(const FrequencySweep &sweep, int k);
@@ -91,18 +93,23 @@ struct FrequencyCurves
 FrequencyCurves frequencyCurves(const CircuitInputs &circuit, const FrequencySweep &sweep);
 
 namespace messages {
-inline constexpr const char *sweepOrder = "«f початкова» має бути меншою за «f кінцева».";
-inline constexpr const char *sweepNotPositive =
-    "Частота має бути більшою за 0 Гц: при f = 0 опір конденсатора нескінченний.";
-inline constexpr const char *sweepLogFromZero =
-    "Логарифмічна вісь частот не може починатися з 0 Гц: задайте «f початкова» більшою за 0.";
-inline constexpr const char *sweepCount = "Кількість точок має бути цілим числом від 2 до 100000.";
-inline constexpr const char *zeroCapacitance =
+inline constexpr const char *sweepOrder =
+    CORE_TRANSLATE_NOOP("core", "«f початкова» має бути меншою за «f кінцева».");
+inline constexpr const char *sweepNotPositive = CORE_TRANSLATE_NOOP(
+    "core", "Частота має бути більшою за 0 Гц: при f = 0 опір конденсатора нескінченний.");
+inline constexpr const char *sweepLogFromZero = CORE_TRANSLATE_NOOP(
+    "core",
+    "Логарифмічна вісь частот не може починатися з 0 Гц: задайте «f початкова» більшою за 0.");
+inline constexpr const char *sweepCount =
+    CORE_TRANSLATE_NOOP("core", "Кількість точок має бути цілим числом від 2 до 100000.");
+inline constexpr const char *zeroCapacitance = CORE_TRANSLATE_NOOP(
+    "core",
     "Ємність C дорівнює нулю: розрахуйте коло на сторінці «Дослідження резонансу напруг» з C, "
-    "більшою за 0.";
-inline constexpr const char *zeroVoltage =
+    "більшою за 0.");
+inline constexpr const char *zeroVoltage = CORE_TRANSLATE_NOOP(
+    "core",
     "Напруга U дорівнює нулю: струму в колі немає, тому криві струму, напруг і cos φ нульові, "
-    "а смуги пропускання немає.";
+    "а смуги пропускання немає.");
 } // namespace messages
 
 } // namespace core

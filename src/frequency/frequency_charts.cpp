@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "controls/number_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -36,24 +37,35 @@ const QColor bandFill(255, 0, 0, 36);
 const QColor boxFill(255, 255, 255, 225);
 
 const std::array<ChartLook, chartSetCount> looks{{
-    {"Залежність струму електричного кола від частоти f",
-     "Струм - І (А)",
-     {{"I", "I, А", "А", red, &FrequencyCurves::current, &FrequencyPoint::current}}},
-    {"Залежність напруг на елементах електричного кола від частоти f",
-     "Напруги - Uк, Uс (B)",
-     {{"Uк", "Uк, В", "В", blue, &FrequencyCurves::uk, &FrequencyPoint::uk},
-      {"Uс", "Uс, В", "В", green, &FrequencyCurves::uc, &FrequencyPoint::uc}}},
-    {"Залежність коефіцієнта потужності електричного кола від частоти f",
-     "Коефіцієнт потужності - cos ф",
-     {{"cos φ", "cos φ", "", fuchsia, &FrequencyCurves::cosPhi, &FrequencyPoint::cosPhi}}},
-    {"Залежність кута (ф) електричного кола від частоти f",
-     "Кут ф (градуси)",
-     {{"φ", "φ, °", "°", teal, &FrequencyCurves::phi, &FrequencyPoint::phi}}},
-    {"Залежність опорів котушки, конденсатора і кола від частоти f",
-     "Опори - Xк, Xс, Z (Ом)",
-     {{"Xк", "Xк, Ом", "Ом", navy, &FrequencyCurves::xk, &FrequencyPoint::xk},
-      {"Xс", "Xс, Ом", "Ом", olive, &FrequencyCurves::xc, &FrequencyPoint::xc},
-      {"Z", "Z, Ом", "Ом", maroon, &FrequencyCurves::z, &FrequencyPoint::z}}},
+    {QT_TRANSLATE_NOOP("frequency", "Залежність струму електричного кола від частоти f"),
+     QT_TRANSLATE_NOOP("frequency", "Струм - І (А)"),
+     {{QT_TRANSLATE_NOOP("frequency", "I"), QT_TRANSLATE_NOOP("frequency", "I, А"),
+       QT_TRANSLATE_NOOP("frequency", "А"), red, &FrequencyCurves::current,
+       &FrequencyPoint::current}}},
+    {QT_TRANSLATE_NOOP("frequency",
+                       "Залежність напруг на елементах електричного кола від частоти f"),
+     QT_TRANSLATE_NOOP("frequency", "Напруги - Uк, Uс (B)"),
+     {{QT_TRANSLATE_NOOP("frequency", "Uк"), QT_TRANSLATE_NOOP("frequency", "Uк, В"),
+       QT_TRANSLATE_NOOP("frequency", "В"), blue, &FrequencyCurves::uk, &FrequencyPoint::uk},
+      {QT_TRANSLATE_NOOP("frequency", "Uс"), QT_TRANSLATE_NOOP("frequency", "Uс, В"),
+       QT_TRANSLATE_NOOP("frequency", "В"), green, &FrequencyCurves::uc, &FrequencyPoint::uc}}},
+    {QT_TRANSLATE_NOOP("frequency",
+                       "Залежність коефіцієнта потужності електричного кола від частоти f"),
+     QT_TRANSLATE_NOOP("frequency", "Коефіцієнт потужності - cos ф"),
+     {{QT_TRANSLATE_NOOP("frequency", "cos φ"), QT_TRANSLATE_NOOP("frequency", "cos φ"), "",
+       fuchsia, &FrequencyCurves::cosPhi, &FrequencyPoint::cosPhi}}},
+    {QT_TRANSLATE_NOOP("frequency", "Залежність кута (ф) електричного кола від частоти f"),
+     QT_TRANSLATE_NOOP("frequency", "Кут ф (градуси)"),
+     {{QT_TRANSLATE_NOOP("frequency", "φ"), QT_TRANSLATE_NOOP("frequency", "φ, °"), "°", teal,
+       &FrequencyCurves::phi, &FrequencyPoint::phi}}},
+    {QT_TRANSLATE_NOOP("frequency", "Залежність опорів котушки, конденсатора і кола від частоти f"),
+     QT_TRANSLATE_NOOP("frequency", "Опори - Xк, Xс, Z (Ом)"),
+     {{QT_TRANSLATE_NOOP("frequency", "Xк"), QT_TRANSLATE_NOOP("frequency", "Xк, Ом"),
+       QT_TRANSLATE_NOOP("frequency", "Ом"), navy, &FrequencyCurves::xk, &FrequencyPoint::xk},
+      {QT_TRANSLATE_NOOP("frequency", "Xс"), QT_TRANSLATE_NOOP("frequency", "Xс, Ом"),
+       QT_TRANSLATE_NOOP("frequency", "Ом"), olive, &FrequencyCurves::xc, &FrequencyPoint::xc},
+      {QT_TRANSLATE_NOOP("frequency", "Z"), QT_TRANSLATE_NOOP("frequency", "Z, Ом"),
+       QT_TRANSLATE_NOOP("frequency", "Ом"), maroon, &FrequencyCurves::z, &FrequencyPoint::z}}},
 }};
 
 QString u(const char *text)
@@ -61,10 +73,16 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A text marked in the context "frequency", translated.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("frequency", text);
+}
+
 QString valueText(double value, const char *unit)
 {
     const QString number = number_text::format(value, 5);
-    return *unit ? number + ' ' + u(unit) : number;
+    return *unit ? number + ' ' + translated(unit) : number;
 }
 
 // Where a set's legend stands, clear of its curves: the current, the
@@ -106,7 +124,7 @@ const ChartLook &look(ChartSet set)
 void setUpChart(chart::Chart &c, ChartSet set)
 {
     const ChartLook &l = look(set);
-    c.setTitle(u(l.title));
+    c.setTitle(translated(l.title));
     QFont titleFont("Arial");
     titleFont.setPointSize(10);
     c.setTitleFont(titleFont);
@@ -115,10 +133,10 @@ void setUpChart(chart::Chart &c, ChartSet set)
     c.set3DPercent(10);
     c.setGradientStartColor(QColor(128, 255, 255));
     c.setGradientEndColor(QColor(192, 192, 192));
-    c.bottomAxis()->setTitle(u("Частота - f (Гц)"));
+    c.bottomAxis()->setTitle(QCoreApplication::translate("frequency", "Частота - f (Гц)"));
     c.bottomAxis()->setAutomaticMinimum(false);
     c.bottomAxis()->setAutomaticMaximum(false);
-    c.leftAxis()->setTitle(u(l.valueTitle));
+    c.leftAxis()->setTitle(translated(l.valueTitle));
     chart::Axis *y = c.leftAxis();
     switch (set) {
     case ChartSet::PowerFactor:
@@ -167,7 +185,7 @@ void fill(chart::Chart &c, ChartSet set, const core::FrequencyCurves &curves,
 
 QString frequencyText(double hertz)
 {
-    return valueText(hertz, "Гц");
+    return valueText(hertz, QT_TRANSLATE_NOOP("frequency", "Гц"));
 }
 
 namespace {
@@ -208,16 +226,22 @@ void paintLegend(QPainter &p, const QRect &plot, const chart::ScaleMap &x, Chart
     };
     std::vector<Row> rows;
     for (const CurveLook &curve : look(set).curves)
-        rows.push_back({u(curve.name), QPen(curve.colour, 2), Qt::NoBrush});
-    rows.push_back({u("f0, резонанс"), QPen(markColour, 1), Qt::NoBrush});
-    rows.push_back({u("f, частота випробування"), QPen(testColour, 1, Qt::DashLine), Qt::NoBrush});
+        rows.push_back({translated(curve.name), QPen(curve.colour, 2), Qt::NoBrush});
+    rows.push_back({QCoreApplication::translate("frequency", "f0, резонанс"), QPen(markColour, 1),
+                    Qt::NoBrush});
+    rows.push_back({QCoreApplication::translate("frequency", "f, частота випробування"),
+                    QPen(testColour, 1, Qt::DashLine), Qt::NoBrush});
     if (set == ChartSet::Current && marks.band)
-        rows.push_back({u("смуга пропускання f1…f2"), QPen(red, 1, Qt::DashLine), bandFill});
+        rows.push_back({QCoreApplication::translate("frequency", "смуга пропускання f1…f2"),
+                        QPen(red, 1, Qt::DashLine), bandFill});
     if (set == ChartSet::Voltages) {
-        rows.push_back({marks.resonance.capacitorPeak ? u("Uс max: нижче f0 (Q > 1/√2)")
-                                                      : u("Uс найбільша при f → 0 (Q ≤ 1/√2)"),
-                        QPen(green, 1, Qt::DashDotLine), Qt::NoBrush});
-        rows.push_back({u("Uк max: вище f0"), QPen(blue, 1, Qt::DashDotLine), Qt::NoBrush});
+        rows.push_back(
+            {marks.resonance.capacitorPeak
+                 ? QCoreApplication::translate("frequency", "Uс max: нижче f0 (Q > 1/√2)")
+                 : QCoreApplication::translate("frequency", "Uс найбільша при f → 0 (Q ≤ 1/√2)"),
+             QPen(green, 1, Qt::DashDotLine), Qt::NoBrush});
+        rows.push_back({QCoreApplication::translate("frequency", "Uк max: вище f0"),
+                        QPen(blue, 1, Qt::DashDotLine), Qt::NoBrush});
     }
 
     const QFontMetricsF m(p.font());
@@ -288,10 +312,14 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
     if (set == ChartSet::Voltages) {
         if (r.capacitorPeak) {
             markAt(p, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
-                   u("Uс max: ") + frequencyText(*r.capacitorPeak), row++, top, true);
+                   QCoreApplication::translate("frequency", "Uс max: %1")
+                       .arg(frequencyText(*r.capacitorPeak)),
+                   row++, top, true);
         }
-        markAt(p, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
-               u("Uк max: ") + frequencyText(r.coilPeak), row++, top);
+        markAt(
+            p, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
+            QCoreApplication::translate("frequency", "Uк max: %1").arg(frequencyText(r.coilPeak)),
+            row++, top);
     }
     paintLegend(p, plot, x, set, marks);
     if (onScreen && marks.cursor) {
@@ -305,22 +333,30 @@ QString summary(const Marks &marks)
 {
     const core::Resonance &r = marks.resonance;
     QStringList lines;
-    lines << u("Резонансна частота f0=") + frequencyText(r.f0) + '.';
-    lines << u("Частота випробування котушки f=") + frequencyText(marks.testFrequency) + '.';
-    lines << u("Добротність Q=") + number_text::format(r.q, 5) + '.';
+    lines << QCoreApplication::translate("frequency", "Резонансна частота f0=%1.")
+                 .arg(frequencyText(r.f0));
+    lines << QCoreApplication::translate("frequency", "Частота випробування котушки f=%1.")
+                 .arg(frequencyText(marks.testFrequency));
+    lines << QCoreApplication::translate("frequency", "Добротність Q=%1.")
+                 .arg(number_text::format(r.q, 5));
     if (marks.band) {
-        lines << u("Смуга пропускання Δf=") + frequencyText(r.bandwidth) + u(": від f1=") +
-                     frequencyText(r.f1) + u(" до f2=") + frequencyText(r.f2) + '.';
+        lines << QCoreApplication::translate("frequency",
+                                             "Смуга пропускання Δf=%1: від f1=%2 до f2=%3.")
+                     .arg(frequencyText(r.bandwidth), frequencyText(r.f1), frequencyText(r.f2));
     } else {
-        lines << u("Смуги пропускання немає: струму в колі немає (U=0).");
+        lines << QCoreApplication::translate("frequency",
+                                             "Смуги пропускання немає: струму в колі немає (U=0).");
     }
     if (r.capacitorPeak) {
-        lines << u("Напруга Uс найбільша при f=") + frequencyText(*r.capacitorPeak) +
-                     u(", нижче f0.");
+        lines << QCoreApplication::translate("frequency",
+                                             "Напруга Uс найбільша при f=%1, нижче f0.")
+                     .arg(frequencyText(*r.capacitorPeak));
     } else {
-        lines << u("Напруга Uс найбільша при f → 0: Q ≤ 1/√2.");
+        lines << QCoreApplication::translate("frequency",
+                                             "Напруга Uс найбільша при f → 0: Q ≤ 1/√2.");
     }
-    lines << u("Напруга Uк найбільша при f=") + frequencyText(r.coilPeak) + u(", вище f0.");
+    lines << QCoreApplication::translate("frequency", "Напруга Uк найбільша при f=%1, вище f0.")
+                 .arg(frequencyText(r.coilPeak));
     return lines.join('\n');
 }
 
@@ -329,11 +365,15 @@ QString description(ChartSet set, const Marks &marks, const core::FrequencySweep
     const ChartLook &l = look(set);
     QStringList names;
     for (const CurveLook &curve : l.curves)
-        names << u(curve.name);
-    QString text = u(l.title) + u(". Криві: ") + names.join(", ") + u(". Вісь частот ") +
-                   (sweep.logarithmic ? u("логарифмічна") : u("лінійна")) + u(", від ") +
-                   frequencyText(sweep.from) + u(" до ") + frequencyText(sweep.to) + ", " +
-                   QString::number(sweep.count) + u(" точок. ");
+        names << translated(curve.name);
+    QString text =
+        (sweep.logarithmic
+             ? QCoreApplication::translate(
+                   "frequency", "%1. Криві: %2. Вісь частот логарифмічна, від %3 до %4, %5 точок. ")
+             : QCoreApplication::translate(
+                   "frequency", "%1. Криві: %2. Вісь частот лінійна, від %3 до %4, %5 точок. "))
+            .arg(translated(l.title), names.join(", "), frequencyText(sweep.from),
+                 frequencyText(sweep.to), QString::number(sweep.count));
     text += summary(marks).replace('\n', ' ');
     return text;
 }
@@ -342,7 +382,7 @@ QString readout(ChartSet set, const core::FrequencyPoint &point)
 {
     QStringList values;
     for (const CurveLook &curve : look(set).curves)
-        values << u(curve.name) + '=' + valueText(point.*(curve.value), curve.unit);
+        values << translated(curve.name) + '=' + valueText(point.*(curve.value), curve.unit);
     return "f=" + frequencyText(point.frequency) + ": " + values.join(", ");
 }
 

@@ -17,6 +17,7 @@
 #include "ui_form4.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -32,27 +33,33 @@ using frequency::ChartSet;
 
 namespace {
 
-QString u(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString notice()
 {
-    return u("Частотні характеристики будуть побудовані після розрахунку електричного кола.\n\n"
-             "Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на "
-             "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
+    return QCoreApplication::translate(
+        "frequency",
+        "Частотні характеристики будуть побудовані після розрахунку електричного кола.\n\n"
+        "Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на "
+        "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
 }
 
-// A number the student typed, or the error that names the field.
+// The error of a text of the core (marked in the context "core"), in the
+// interface's language.
+core::LabError coreError(const char *message)
+{
+    return core::LabError(QCoreApplication::translate("core", message).toStdString());
+}
+
+// A number the student typed, or the error that names the field (a text
+// marked in the context "frequency").
 double readField(const QString &text, const char *field)
 {
     try {
         return number_text::read(text);
     } catch (const core::LabError &) {
-        throw core::LabError(
-            (u("Не вдається прочитати число «") + text + u("» у полі «") + u(field) + u("»."))
-                .toStdString());
+        throw core::LabError(QCoreApplication::translate(
+                                 "frequency", "Не вдається прочитати число «%1» у полі «%2».")
+                                 .arg(text, QCoreApplication::translate("frequency", field))
+                                 .toStdString());
     }
 }
 
@@ -169,12 +176,12 @@ void TForm4::showState(const core::CircuitInputs &state)
 {
     controls::runHandler([&] {
         if (state.capacitance == 0)
-            throw core::LabError(core::messages::zeroCapacitance);
+            throw coreError(core::messages::zeroCapacitance);
         if (!m_rangeEdited)
             setDefaultRange(state);
         redraw(state, readSweep());
         if (state.voltage == 0)
-            throw core::LabError(core::messages::zeroVoltage);
+            throw coreError(core::messages::zeroVoltage);
     });
 }
 
@@ -227,15 +234,20 @@ void TForm4::restore(const Inputs &in)
 core::FrequencySweep TForm4::readSweep() const
 {
     core::FrequencySweep s;
-    s.from = readField(ui->Edit1->text(), "f початкова");
-    s.to = readField(ui->Edit2->text(), "f кінцева");
-    const double count = readField(ui->Edit3->text(), "Точок");
+    s.from = readField(ui->Edit1->text(), QT_TRANSLATE_NOOP("frequency", "f початкова"));
+    s.to = readField(ui->Edit2->text(), QT_TRANSLATE_NOOP("frequency", "f кінцева"));
+    const double count = readField(ui->Edit3->text(), QT_TRANSLATE_NOOP("frequency", "Точок"));
     if (!(count >= core::minFrequencyPoints && count <= core::maxFrequencyPoints) ||
         count != std::floor(count))
-        throw core::LabError(core::messages::sweepCount);
+        throw coreError(core::messages::sweepCount);
     s.count = static_cast<int>(count);
     s.logarithmic = ui->RadioButton2->isChecked();
-    core::checkSweep(s);
+    try {
+        core::checkSweep(s);
+    } catch (const core::LabError &e) {
+        // The core's own messages, which hold no student's text.
+        throw coreError(e.message().c_str());
+    }
     return s;
 }
 
@@ -300,19 +312,18 @@ frequency::Marks TForm4::marks() const
 // the state (U, C and the test frequency).
 void TForm4::updateTexts()
 {
-    const QString name = u("Частотні характеристики");
     if (!m_state || !m_resonance) {
-        setWindowTitle(name);
+        setWindowTitle(tr("Частотні характеристики"));
         ui->Label6->setText(notice());
         for (int s = 0; s < frequency::chartSetCount; ++s)
             chartWidget(static_cast<ChartSet>(s))->setAccessibleDescription(notice());
         return;
     }
-    setWindowTitle(name + u(" — U=") + number_text::stored(m_state->voltage) + u(" В, C=") +
-                   number_text::stored(m_state->capacitance) + u(" мкФ, Rк=") +
-                   number_text::format(m_state->coilR, 5) + u(" Ом, Xк=") +
-                   number_text::format(m_state->coilX, 5) + u(" Ом при f=") +
-                   number_text::stored(m_state->frequency) + u(" Гц"));
+    setWindowTitle(
+        tr("Частотні характеристики — U=%1 В, C=%2 мкФ, Rк=%3 Ом, Xк=%4 Ом при f=%5 Гц")
+            .arg(number_text::stored(m_state->voltage), number_text::stored(m_state->capacitance),
+                 number_text::format(m_state->coilR, 5), number_text::format(m_state->coilX, 5),
+                 number_text::stored(m_state->frequency)));
     const frequency::Marks m = marks();
     ui->Label6->setText(frequency::summary(m));
     for (int s = 0; s < frequency::chartSetCount; ++s) {
@@ -334,7 +345,7 @@ void TForm4::setCursor(std::optional<double> frequency)
             text.clear();
         }
     } else if (m_state) {
-        text = u("Наведіть мишу на графік або виберіть графік і натискайте стрілки ← →.");
+        text = tr("Наведіть мишу на графік або виберіть графік і натискайте стрілки ← →.");
     }
     ui->Label7->setText(text);
     QAccessibleEvent changed(ui->Label7, QAccessible::NameChanged);
@@ -433,13 +444,18 @@ namespace {
 
 QString captionOf(const QTabWidget *pages, int index)
 {
-    return u("Частотні характеристики, ") + pages->tabText(index);
+    return QCoreApplication::translate("frequency", "Частотні характеристики, %1")
+        .arg(pages->tabText(index));
 }
 
 // The circuit of the curves as stored number text, under these names in a
 // data table.
-const char *const stateHeaders[] = {"U, В",   "C, мкФ", "f випробування, Гц",
-                                    "Zк, Ом", "Rк, Ом", "Xк, Ом"};
+const char *const stateHeaders[] = {QT_TRANSLATE_NOOP("frequency", "U, В"),
+                                    QT_TRANSLATE_NOOP("frequency", "C, мкФ"),
+                                    QT_TRANSLATE_NOOP("frequency", "f випробування, Гц"),
+                                    QT_TRANSLATE_NOOP("frequency", "Zк, Ом"),
+                                    QT_TRANSLATE_NOOP("frequency", "Rк, Ом"),
+                                    QT_TRANSLATE_NOOP("frequency", "Xк, Ом")};
 QStringList stateTexts(const core::CircuitInputs &s)
 {
     QStringList texts;
@@ -469,11 +485,11 @@ QString TForm4::summaryText() const
 void TForm4::MenuItem3Click()
 {
     report::TableLayout layout;
-    layout.xHeader = u("f, Гц");
+    layout.xHeader = QCoreApplication::translate("frequency", "f, Гц");
     for (const frequency::CurveLook &curve : frequency::look(m_popupSet).curves)
-        layout.headers << u(curve.header);
+        layout.headers << QCoreApplication::translate("frequency", curve.header);
     for (const char *header : stateHeaders)
-        layout.inputHeaders << u(header);
+        layout.inputHeaders << QCoreApplication::translate("frequency", header);
     if (m_state)
         layout.liveInputs = stateTexts(*m_state);
     report::saveData(*chart(m_popupSet), captionOf(ui->PageControl1, static_cast<int>(m_popupSet)),
@@ -490,9 +506,10 @@ void TForm4::MenuItem5Click()
 {
     if (!m_state)
         return;
-    const QString label = u("U=") + number_text::format(m_state->voltage, 5) + u(" В, C=") +
-                          number_text::format(m_state->capacitance, 5) + u(" мкФ, Rк=") +
-                          number_text::format(m_state->coilR, 5) + u(" Ом");
+    const QString label = tr("U=%1 В, C=%2 мкФ, Rк=%3 Ом")
+                              .arg(number_text::format(m_state->voltage, 5),
+                                   number_text::format(m_state->capacitance, 5),
+                                   number_text::format(m_state->coilR, 5));
     chart(m_popupSet)->keepCurves(label, stateTexts(*m_state));
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/number_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -20,14 +21,32 @@ namespace phasor {
 
 namespace {
 
+// The names, subscripts and units are marked for translation (context
+// "phasor"); the symbols are the quantities' letters in every language.
+//: The subscript of the coil's quantities (Uк, φк).
+constexpr const char *coilSubscript = QT_TRANSLATE_NOOP("phasor", "к");
+//: The subscript of the capacitor's quantities (Uс).
+constexpr const char *capacitorSubscript = QT_TRANSLATE_NOOP("phasor", "с");
 const std::array<VectorLook, vectorCount> looks = {{
-    {"UR", "U", "R", "В", 5, QColor(0, 128, 255), 1.5},
-    {"UL", "U", "L", "В", 5, QColor(0, 128, 255), 1.5},
-    {"Uк", "U", "к", "В", 5, QColor(0, 0, 255), 3},
-    {"Uс", "U", "с", "В", 5, QColor(0, 128, 0), 3},
-    {"U", "U", "", "В", 5, QColor(0, 0, 0), 3},
-    {"I", "I", "", "А", 4, QColor(255, 0, 0), 3},
+    {QT_TRANSLATE_NOOP("phasor", "UR"), "U", QT_TRANSLATE_NOOP("phasor", "R"),
+     QT_TRANSLATE_NOOP("phasor", "В"), 5, QColor(0, 128, 255), 1.5},
+    {QT_TRANSLATE_NOOP("phasor", "UL"), "U", QT_TRANSLATE_NOOP("phasor", "L"),
+     QT_TRANSLATE_NOOP("phasor", "В"), 5, QColor(0, 128, 255), 1.5},
+    {QT_TRANSLATE_NOOP("phasor", "Uк"), "U", coilSubscript, QT_TRANSLATE_NOOP("phasor", "В"), 5,
+     QColor(0, 0, 255), 3},
+    {QT_TRANSLATE_NOOP("phasor", "Uс"), "U", capacitorSubscript, QT_TRANSLATE_NOOP("phasor", "В"),
+     5, QColor(0, 128, 0), 3},
+    {QT_TRANSLATE_NOOP("phasor", "U"), "U", "", QT_TRANSLATE_NOOP("phasor", "В"), 5,
+     QColor(0, 0, 0), 3},
+    {QT_TRANSLATE_NOOP("phasor", "I"), "I", "", QT_TRANSLATE_NOOP("phasor", "А"), 4,
+     QColor(255, 0, 0), 3},
 }};
+
+// A text marked in the context "phasor", translated.
+QString translated(const char *text)
+{
+    return *text ? QCoreApplication::translate("phasor", text) : QString();
+}
 
 // The largest of 1, 2 and 5 times a power of ten that is at most value.
 double roundMarkBelow(double value)
@@ -74,8 +93,8 @@ struct Label
 Label vectorLabel(Vector v, const core::PhasorDiagram &d)
 {
     const VectorLook &l = look(v);
-    const QString value = valueText(v, d).mid(QString::fromUtf8(l.name).size() + 1);
-    return {QString::fromUtf8(l.symbol), QString::fromUtf8(l.subscript), u'=' + value, l.colour};
+    const QString value = valueText(v, d).mid(translated(l.name).size() + 1);
+    return {QString::fromUtf8(l.symbol), translated(l.subscript), u'=' + value, l.colour};
 }
 
 double degreesOf(Angle a, const core::PhasorDiagram &d)
@@ -86,7 +105,7 @@ double degreesOf(Angle a, const core::PhasorDiagram &d)
 Label angleLabel(Angle a, const core::PhasorDiagram &d)
 {
     const bool coil = a == Angle::Coil;
-    return {QString(QChar(0x03C6)), coil ? QString::fromUtf8("к") : QString(),
+    return {QString(QChar(0x03C6)), coil ? translated(coilSubscript) : QString(),
             u'=' + angleText(degreesOf(a, d)),
             coil ? look(Vector::Coil).colour : QColor(Qt::black)};
 }
@@ -350,9 +369,8 @@ const core::Phasor &phasorOf(const core::PhasorDiagram &d, Vector v)
 QString valueText(Vector v, const core::PhasorDiagram &d)
 {
     const VectorLook &l = look(v);
-    return QString::fromUtf8(l.name) + '=' +
-           number_text::format(phasorOf(d, v).magnitude, l.precision) + ' ' +
-           QString::fromUtf8(l.unit);
+    return translated(l.name) + '=' + number_text::format(phasorOf(d, v).magnitude, l.precision) +
+           ' ' + translated(l.unit);
 }
 
 QString angleText(double degrees)
@@ -551,10 +569,10 @@ void Layout::placeLabels(const core::PhasorDiagram &d, const QRectF &room, const
 
 QString notice()
 {
-    return QString::fromUtf8(
-        "Векторна діаграма буде побудована після розрахунку електричного кола.\n\n"
-        "Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на "
-        "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
+    return QCoreApplication::translate(
+        "phasor", "Векторна діаграма буде побудована після розрахунку електричного кола.\n\n"
+                  "Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на "
+                  "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
 }
 
 std::optional<Layout> render(QPainter &p, const QRectF &area, const core::PhasorDiagram *diagram)
@@ -623,8 +641,10 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
     qreal x = area.left() + fontHeight;
     const QFontMetricsF fm(font);
     p.setPen(Qt::black);
-    p.drawText(QPointF(x, markTop + fm.ascent()), QString::fromUtf8("Масштаб:"));
-    x += fm.horizontalAdvance(QString::fromUtf8("Масштаб: ")) + fontHeight / 2;
+    //: Before the scale marks of the diagram: a length per ampere and per volt.
+    const QString scale = QCoreApplication::translate("phasor", "Масштаб:");
+    p.drawText(QPointF(x, markTop + fm.ascent()), scale);
+    x += fm.horizontalAdvance(scale + ' ') + fontHeight / 2;
     struct Mark
     {
         double value;
@@ -633,8 +653,9 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
         QColor colour;
     };
     const Mark marks[] = {
-        {layout.ampereMark(), layout.pixelsPerAmpere(), "А", look(Vector::Current).colour},
-        {layout.voltMark(), layout.pixelsPerVolt(), "В", Qt::black},
+        {layout.ampereMark(), layout.pixelsPerAmpere(), look(Vector::Current).unit,
+         look(Vector::Current).colour},
+        {layout.voltMark(), layout.pixelsPerVolt(), look(Vector::Applied).unit, Qt::black},
     };
     for (const Mark &m : marks) {
         const qreal length = m.value * m.pixelsPerUnit;
@@ -644,7 +665,7 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
         for (qreal end : {x, x + length})
             p.drawLine(QPointF(end, y - fontHeight / 3), QPointF(end, y + fontHeight / 3));
         x += length + fontHeight / 3;
-        const QString text = number_text::format(m.value, 15) + ' ' + QString::fromUtf8(m.unit);
+        const QString text = number_text::format(m.value, 15) + ' ' + translated(m.unit);
         p.drawText(QPointF(x, markTop + fm.ascent()), text);
         x += fm.horizontalAdvance(text) + 1.5 * fontHeight;
     }

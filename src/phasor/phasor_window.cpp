@@ -96,22 +96,23 @@ void TForm3::paintEvent(QPaintEvent *)
 // vector with its value and angle, for a screen reader.
 void TForm3::updateTexts()
 {
-    const QString name = QString::fromUtf8("Векторна діаграма");
     if (!m_state || !m_diagram) {
-        setWindowTitle(name);
+        setWindowTitle(tr("Векторна діаграма"));
         setAccessibleDescription(phasor::notice());
         return;
     }
-    setWindowTitle(name + QString::fromUtf8(" — C=") + number_text::stored(m_state->capacitance) +
-                   QString::fromUtf8(" мкФ, U=") + number_text::stored(m_state->voltage) +
-                   QString::fromUtf8(" В, f=") + number_text::stored(m_state->frequency) +
-                   QString::fromUtf8(" Гц"));
+    setWindowTitle(tr("Векторна діаграма — C=%1 мкФ, U=%2 В, f=%3 Гц")
+                       .arg(number_text::stored(m_state->capacitance),
+                            number_text::stored(m_state->voltage),
+                            number_text::stored(m_state->frequency)));
     QStringList vectors;
     using phasor::Vector;
     for (Vector v : {Vector::Current, Vector::Resistive, Vector::Inductive, Vector::Coil,
                      Vector::Capacitor, Vector::Applied}) {
-        vectors << phasor::valueText(v, *m_diagram) + QString::fromUtf8(", кут ") +
-                       phasor::angleText(phasor::phasorOf(*m_diagram, v).angle);
+        //: A vector for a screen reader: its value, then its angle to the current.
+        vectors << tr("%1, кут %2")
+                       .arg(phasor::valueText(v, *m_diagram),
+                            phasor::angleText(phasor::phasorOf(*m_diagram, v).angle));
     }
     setAccessibleDescription(vectors.join(QStringLiteral("; ")) + '.');
 }
