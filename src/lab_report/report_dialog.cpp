@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 struct SectionTick
@@ -39,14 +41,16 @@ struct SectionTick
 };
 
 // The ticks in the lab's order; the points table is long, so it is off.
-constexpr SectionTick sectionTicks[TForm5::SectionCount] = {
+constexpr SectionTick sectionTicks[] = {
     {QT_TRANSLATE_NOOP("lab_report", "Випробування котушки"), true},
     {QT_TRANSLATE_NOOP("lab_report", "Дослідження електричного кола"), true},
     {QT_TRANSLATE_NOOP("lab_report", "Графіки"), true},
     {QT_TRANSLATE_NOOP("lab_report", "Таблиці точок графіків"), false},
     {QT_TRANSLATE_NOOP("lab_report", "Векторна діаграма"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Частотні характеристики"), true},
     {QT_TRANSLATE_NOOP("lab_report", "Розрахункові формули"), true},
 };
+static_assert(std::size(sectionTicks) == TForm5::SectionCount, "one tick per section");
 
 QPlainTextEdit *answerField(const QString &name, QWidget *parent)
 {
