@@ -13,6 +13,7 @@
 #include "report/report_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -29,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 struct SectionTick
@@ -38,14 +41,16 @@ struct SectionTick
 };
 
 // The ticks in the lab's order; the points table is long, so it is off.
-constexpr SectionTick sectionTicks[TForm5::SectionCount] = {
-    {"Випробування котушки", true},
-    {"Дослідження електричного кола", true},
-    {"Графіки", true},
-    {"Таблиці точок графіків", false},
-    {"Векторна діаграма", true},
-    {"Розрахункові формули", true},
+constexpr SectionTick sectionTicks[] = {
+    {QT_TRANSLATE_NOOP("lab_report", "Випробування котушки"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Дослідження електричного кола"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Графіки"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Таблиці точок графіків"), false},
+    {QT_TRANSLATE_NOOP("lab_report", "Векторна діаграма"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Частотні характеристики"), true},
+    {QT_TRANSLATE_NOOP("lab_report", "Розрахункові формули"), true},
 };
+static_assert(std::size(sectionTicks) == TForm5::SectionCount, "one tick per section");
 
 QPlainTextEdit *answerField(const QString &name, QWidget *parent)
 {
@@ -63,7 +68,7 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     : QDialog(parent), m_source(std::move(source))
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Звіт про лабораторну роботу"));
+    setWindowTitle(tr("Звіт про лабораторну роботу"));
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(620, 640);
@@ -71,7 +76,7 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
 
-    auto *student = new QGroupBox(QStringLiteral("Студент"), content);
+    auto *student = new QGroupBox(tr("Студент"), content);
     auto *form = new QFormLayout(student);
     const auto line = [&](const char *name, const QString &label) {
         auto *edit = new QLineEdit(student);
@@ -80,18 +85,18 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
         form->addRow(label + QLatin1Char(':'), edit);
         return edit;
     };
-    m_student = line("Edit1", QStringLiteral("Прізвище та ім'я"));
-    m_group = line("Edit2", QStringLiteral("Група"));
+    m_student = line("Edit1", tr("Прізвище та ім'я"));
+    m_group = line("Edit2", tr("Група"));
     m_date = new QDateEdit(QDate::currentDate(), student);
     m_date->setObjectName(QStringLiteral("DateEdit1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
-    m_date->setAccessibleName(QStringLiteral("Дата"));
-    form->addRow(QStringLiteral("Дата:"), m_date);
-    m_instructor = line("Edit3", QStringLiteral("Викладач (не обов'язково)"));
+    m_date->setAccessibleName(tr("Дата"));
+    form->addRow(tr("Дата:"), m_date);
+    m_instructor = line("Edit3", tr("Викладач (не обов'язково)"));
     column->addWidget(student);
 
-    auto *answers = new QGroupBox(QStringLiteral("Відповіді на контрольні запитання"), content);
+    auto *answers = new QGroupBox(tr("Відповіді на контрольні запитання"), content);
     auto *answerColumn = new QVBoxLayout(answers);
     for (int i = 0; i < questions.size(); ++i) {
         auto *label = new QLabel(questions[i], answers);
@@ -105,18 +110,19 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     }
     column->addWidget(answers);
 
-    auto *conclusion = new QGroupBox(QStringLiteral("Висновок"), content);
+    auto *conclusion = new QGroupBox(tr("Висновок"), content);
     auto *conclusionColumn = new QVBoxLayout(conclusion);
-    m_conclusion = answerField(QStringLiteral("Висновок"), conclusion);
+    m_conclusion = answerField(tr("Висновок"), conclusion);
     m_conclusion->setObjectName(QStringLiteral("Memo%1").arg(questions.size() + 1));
     m_conclusion->setMaximumHeight(120);
     conclusionColumn->addWidget(m_conclusion);
     column->addWidget(conclusion);
 
-    auto *sections = new QGroupBox(QStringLiteral("Розділи звіту"), content);
+    auto *sections = new QGroupBox(tr("Розділи звіту"), content);
     auto *sectionColumn = new QVBoxLayout(sections);
     for (int s = 0; s < SectionCount; ++s) {
-        auto *tick = new QCheckBox(QString::fromUtf8(sectionTicks[s].text), sections);
+        auto *tick = new QCheckBox(QCoreApplication::translate("lab_report", sectionTicks[s].text),
+                                   sections);
         tick->setObjectName(QStringLiteral("CheckBox%1").arg(s + 1));
         tick->setChecked(sectionTicks[s].ticked);
         sectionColumn->addWidget(tick);
@@ -139,11 +145,11 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
         buttons->addWidget(b);
         return b;
     };
-    button("Button1", QStringLiteral("Зберегти ODT…"), &TForm5::saveOdt);
-    button("Button2", QStringLiteral("Зберегти PDF…"), &TForm5::savePdf);
-    button("Button3", QStringLiteral("Друкувати…"), &TForm5::printReport);
+    button("Button1", tr("Зберегти ODT…"), &TForm5::saveOdt);
+    button("Button2", tr("Зберегти PDF…"), &TForm5::savePdf);
+    button("Button3", tr("Друкувати…"), &TForm5::printReport);
     buttons->addStretch();
-    button("Button4", QStringLiteral("Закрити"), &TForm5::hide);
+    button("Button4", tr("Закрити"), &TForm5::hide);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
@@ -215,24 +221,22 @@ QString TForm5::suggestedName(const QString &suffix) const
     QString name = m_student->text().simplified();
     name.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")));
     if (name.isEmpty())
-        name = QStringLiteral("Звіт");
+        name = tr("Звіт");
     return report::inDocuments(name + QLatin1Char(' ') +
                                m_date->date().toString(QStringLiteral("yyyy-MM-dd.")) + suffix);
 }
 
 void TForm5::saveOdt()
 {
-    report::saveDocument(this, QStringLiteral("Зберегти звіт"),
-                         suggestedName(QStringLiteral("odt")),
-                         {QStringLiteral("Документ ODT (*.odt)"), QStringLiteral("odt")},
+    report::saveDocument(this, tr("Зберегти звіт"), suggestedName(QStringLiteral("odt")),
+                         {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
                          [this] { return report::odt(labReport()); });
 }
 
 void TForm5::savePdf()
 {
-    report::saveDocument(this, QStringLiteral("Зберегти звіт"),
-                         suggestedName(QStringLiteral("pdf")),
-                         {QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
+    report::saveDocument(this, tr("Зберегти звіт"), suggestedName(QStringLiteral("pdf")),
+                         {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
                          [this] { return report::pdf(labReport()); });
 }
 

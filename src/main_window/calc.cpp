@@ -25,7 +25,9 @@ using number_text::read;
 
 namespace {
 
-// How one result is written: label, value in the general format, unit.
+// How one result is written: label, value in the general format, unit. The
+// label and the unit are translated; the value's text is the same in every
+// language. The punctuation-only units are not marked.
 struct ResultText
 {
     const char *label;
@@ -34,20 +36,33 @@ struct ResultText
 
     QString operator()(double value) const
     {
-        return QString::fromUtf8(label) + number_text::format(value, precision) +
-               QString::fromUtf8(unit);
+        return QCoreApplication::translate("calc", label) + number_text::format(value, precision) +
+               QCoreApplication::translate("calc", unit);
     }
 };
 
 constexpr ResultText coilTexts[] = {
-    {"Zк=", 5, " Ом"}, {"Rк=", 5, " Ом"},     {"Xк=", 5, " Ом"},
-    {"Lк=", 4, " Гн"}, {"cos(fi)к=", 3, "."}, {"Cр=", 4, "мкФ"},
+    {QT_TRANSLATE_NOOP("calc", "Zк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
+    {QT_TRANSLATE_NOOP("calc", "Rк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
+    {QT_TRANSLATE_NOOP("calc", "Xк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
+    {QT_TRANSLATE_NOOP("calc", "Lк="), 4, QT_TRANSLATE_NOOP("calc", " Гн")},
+    {QT_TRANSLATE_NOOP("calc", "cos(fi)к="), 3, "."},
+    {QT_TRANSLATE_NOOP("calc", "Cр="), 4, QT_TRANSLATE_NOOP("calc", "мкФ")},
 };
 
 constexpr ResultText circuitTexts[] = {
-    {"I=", 4, "А"},   {"Uк=", 5, "В"},   {"Uс=", 5, "В"},      {"S=", 4, "ВА"},
-    {"P=", 4, "Вт"},  {"Qк=", 4, "вар"}, {"Qс=", 4, "вар"},    {"Q=", 4, "вар"},
-    {"Xc=", 5, "Ом"}, {"Z=", 5, "Ом"},   {"cos(fi)=", 3, "."}, {"кут(fi)=", 3, "\"."},
+    {QT_TRANSLATE_NOOP("calc", "I="), 4, QT_TRANSLATE_NOOP("calc", "А")},
+    {QT_TRANSLATE_NOOP("calc", "Uк="), 5, QT_TRANSLATE_NOOP("calc", "В")},
+    {QT_TRANSLATE_NOOP("calc", "Uс="), 5, QT_TRANSLATE_NOOP("calc", "В")},
+    {QT_TRANSLATE_NOOP("calc", "S="), 4, QT_TRANSLATE_NOOP("calc", "ВА")},
+    {QT_TRANSLATE_NOOP("calc", "P="), 4, QT_TRANSLATE_NOOP("calc", "Вт")},
+    {QT_TRANSLATE_NOOP("calc", "Qк="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
+    {QT_TRANSLATE_NOOP("calc", "Qс="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
+    {QT_TRANSLATE_NOOP("calc", "Q="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
+    {QT_TRANSLATE_NOOP("calc", "Xc="), 5, QT_TRANSLATE_NOOP("calc", "Ом")},
+    {QT_TRANSLATE_NOOP("calc", "Z="), 5, QT_TRANSLATE_NOOP("calc", "Ом")},
+    {QT_TRANSLATE_NOOP("calc", "cos(fi)="), 3, "."},
+    {QT_TRANSLATE_NOOP("calc", "кут(fi)="), 3, "\"."},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 
@@ -25,10 +26,10 @@ namespace {
 // The table's headers of each graph after the capacitance's: one quantity
 // per series of the chart.
 const char *const tableHeaders[4][2] = {
-    {"I, А", nullptr},
-    {"Uк, В", "Uс, В"},
-    {"cos φ", nullptr},
-    {"φ, °", nullptr},
+    {QT_TRANSLATE_NOOP("chart_menu", "I, А"), nullptr},
+    {QT_TRANSLATE_NOOP("chart_menu", "Uк, В"), QT_TRANSLATE_NOOP("chart_menu", "Uс, В")},
+    {QT_TRANSLATE_NOOP("chart_menu", "cos φ"), nullptr},
+    {QT_TRANSLATE_NOOP("chart_menu", "φ, °"), nullptr},
 };
 
 } // namespace
@@ -46,13 +47,14 @@ void TForm1::setUpChartMenu()
         void (TForm1::*handler)();
     };
     const Item windows[] = {
-        {"Векторна діаграма", &TForm1::Button6Click},
-        {"Частотні характеристики", &TForm1::Button7Click},
-        {"Звіт…", &TForm1::Button8Click},
+        {QT_TRANSLATE_NOOP("chart_menu", "Векторна діаграма"), &TForm1::Button6Click},
+        {QT_TRANSLATE_NOOP("chart_menu", "Частотні характеристики"), &TForm1::Button7Click},
+        {QT_TRANSLATE_NOOP("chart_menu", "Звіт…"), &TForm1::Button8Click},
     };
     int number = report::chartMenuItems;
     for (const Item &item : windows) {
-        QAction *action = PopupMenu1->addAction(QString::fromUtf8(item.text));
+        QAction *action =
+            PopupMenu1->addAction(QCoreApplication::translate("chart_menu", item.text));
         action->setObjectName(QString("MenuItem%1").arg(++number));
         const auto handler = item.handler;
         connect(action, &QAction::triggered, this,
@@ -109,7 +111,7 @@ QStringList TForm1::quantityHeaders(int graph)
     QStringList headers;
     for (const char *header : tableHeaders[graph]) {
         if (header)
-            headers << QString::fromUtf8(header);
+            headers << QCoreApplication::translate("chart_menu", header);
     }
     return headers;
 }

@@ -14,6 +14,7 @@
 #include "controls/number_text.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -33,16 +34,23 @@ struct ChartLook
 };
 
 constexpr ChartLook chartLooks[] = {
-    {"Графік залежності струму електричного кола від величини ємності конденсатора С",
-     "Струм - І (А)"},
-    {"Графік залежності напруг на елементах електричного кола від величини ємності "
-     "конденсатора С",
-     "Напруги - Uк, Uс (B)"},
-    {"Графік залежності коефіцієнта потужності електричного кола від величини ємності "
-     "конденсатора С",
-     "Коефіцієнт потужності - cos ф"},
-    {"Графік залежності кута (ф) електричного кола від величини ємності конденсатора С",
-     "Кут ф (кут зсуву між вектором напруги і вектором струму)"},
+    {QT_TRANSLATE_NOOP(
+         "curves",
+         "Графік залежності струму електричного кола від величини ємності конденсатора С"),
+     QT_TRANSLATE_NOOP("curves", "Струм - І (А)")},
+    {QT_TRANSLATE_NOOP(
+         "curves", "Графік залежності напруг на елементах електричного кола від величини ємності "
+                   "конденсатора С"),
+     QT_TRANSLATE_NOOP("curves", "Напруги - Uк, Uс (B)")},
+    {QT_TRANSLATE_NOOP(
+         "curves",
+         "Графік залежності коефіцієнта потужності електричного кола від величини ємності "
+         "конденсатора С"),
+     QT_TRANSLATE_NOOP("curves", "Коефіцієнт потужності - cos ф")},
+    {QT_TRANSLATE_NOOP(
+         "curves",
+         "Графік залежності кута (ф) електричного кола від величини ємності конденсатора С"),
+     QT_TRANSLATE_NOOP("curves", "Кут ф (кут зсуву між вектором напруги і вектором струму)")},
 };
 
 } // namespace
@@ -102,7 +110,7 @@ void TForm1::setUpCurves()
 
     for (int g = 0; g < 4; ++g) {
         chart::Chart *c = m_graphs[g].chart;
-        c->setTitle(QString::fromUtf8(chartLooks[g].title));
+        c->setTitle(QCoreApplication::translate("curves", chartLooks[g].title));
         QFont titleFont("Arial");
         titleFont.setPointSize(10);
         c->setTitleFont(titleFont);
@@ -113,8 +121,8 @@ void TForm1::setUpCurves()
         c->setGradientEndColor(silver);
         c->setGradientDirection(chart::GradientDirection::TopBottom);
         c->setAnimatedZoom(true);
-        c->bottomAxis()->setTitle("Ємність конденсатора - С (мкФ)");
-        c->leftAxis()->setTitle(QString::fromUtf8(chartLooks[g].valueTitle));
+        c->bottomAxis()->setTitle(tr("Ємність конденсатора - С (мкФ)"));
+        c->leftAxis()->setTitle(QCoreApplication::translate("curves", chartLooks[g].valueTitle));
         // The capacitance axis runs from 0 to the largest capacitance plotted.
         c->bottomAxis()->setAutomaticMinimum(false);
         c->bottomAxis()->setMinimum(0);

@@ -18,6 +18,7 @@
 #include "report/chart_table.h"
 #include "report/lab_report.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -51,9 +52,9 @@ bool allFresh(const auto &fields)
 }
 
 // The value and unit a reading shows, as "100 В".
-QString reading(const QLineEdit *edit, const char *unit)
+QString reading(const QLineEdit *edit, const QString &unit)
 {
-    return edit->text().trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit);
+    return edit->text().trimmed() + QLatin1Char(' ') + unit;
 }
 
 // Rows of a table `columns` wide, filled column by column as on the page.
@@ -67,19 +68,23 @@ std::vector<QStringList> byColumns(const QStringList &texts, int columns)
 }
 
 const char *const formulas[] = {
-    "Повний опір котушки: Zк = Uк / Iк (змінний струм).",
-    "Активний опір котушки: Rк = Uк / Iк (постійний струм).",
-    "Реактивний опір котушки: Xк = √(Zк² − Rк²).",
-    "Індуктивність котушки: Lк = Xк / ω, де ω = 2πf.",
-    "Коефіцієнт потужності котушки: cos φк = Rк / Zк.",
-    "Ємність резонансу: C рез = 1 / (ω² Lк).",
-    "Реактивний опір конденсатора: Xс = 1 / (ωC).",
-    "Повний опір кола: Z = √(Rк² + (Xк − Xс)²).",
-    "Струм кола (закон Ома): I = U / Z.",
-    "Напруги: Uк = I·Zк, Uс = I·Xс.",
-    "Потужності: S = U·I, P = I²·Rк, Qк = I²·Xк, Qс = I²·Xс, Q = Qк − Qс.",
-    "Коефіцієнт потужності та кут зсуву: cos φ = P / S, φ = arctg((Xк − Xс) / Rк).",
-    "Резонанс напруг: Xк = Xс, тобто ω0 = 1 / √(Lк C), f0 = ω0 / 2π.",
+    QT_TRANSLATE_NOOP("lab_report", "Повний опір котушки: Zк = Uк / Iк (змінний струм)."),
+    QT_TRANSLATE_NOOP("lab_report", "Активний опір котушки: Rк = Uк / Iк (постійний струм)."),
+    QT_TRANSLATE_NOOP("lab_report", "Реактивний опір котушки: Xк = √(Zк² − Rк²)."),
+    QT_TRANSLATE_NOOP("lab_report", "Індуктивність котушки: Lк = Xк / ω, де ω = 2πf."),
+    QT_TRANSLATE_NOOP("lab_report", "Коефіцієнт потужності котушки: cos φк = Rк / Zк."),
+    QT_TRANSLATE_NOOP("lab_report", "Ємність резонансу: C рез = 1 / (ω² Lк)."),
+    QT_TRANSLATE_NOOP("lab_report", "Реактивний опір конденсатора: Xс = 1 / (ωC)."),
+    QT_TRANSLATE_NOOP("lab_report", "Повний опір кола: Z = √(Rк² + (Xк − Xс)²)."),
+    QT_TRANSLATE_NOOP("lab_report", "Струм кола (закон Ома): I = U / Z."),
+    QT_TRANSLATE_NOOP("lab_report", "Напруги: Uк = I·Zк, Uс = I·Xс."),
+    QT_TRANSLATE_NOOP("lab_report",
+                      "Потужності: S = U·I, P = I²·Rк, Qк = I²·Xк, Qс = I²·Xс, Q = Qк − Qс."),
+    QT_TRANSLATE_NOOP(
+        "lab_report",
+        "Коефіцієнт потужності та кут зсуву: cos φ = P / S, φ = arctg((Xк − Xс) / Rк)."),
+    QT_TRANSLATE_NOOP("lab_report",
+                      "Резонанс напруг: Xк = Xс, тобто ω0 = 1 / √(Lк C), f0 = ω0 / 2π."),
 };
 
 } // namespace
@@ -117,50 +122,48 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
     r.workTitle = Memo2->toPlainText().split(QLatin1Char('\n'));
     r.aims = Memo3->toPlainText().split(QLatin1Char('\n'));
     r.aims.removeAll(QString());
-    if (!r.aims.isEmpty() && r.aims.first().trimmed() == QStringLiteral("Мета роботи"))
+    if (!r.aims.isEmpty() && r.aims.first().trimmed() == tr("Мета роботи"))
         r.aims.removeFirst();
 
     const auto wanted = [&](TForm5::Section s) { return sections[std::size_t(s)]; };
     if (wanted(TForm5::CoilTest)) {
-        report::Section s{QStringLiteral("Випробування котушки"), {}, {}, {}, {}};
+        report::Section s{tr("Випробування котушки"), {}, {}, {}, {}};
         if (!allFresh(coilResultFields())) {
-            s.notDone = QStringLiteral("параметри котушки не обчислено (сторінка «Випробування "
-                                       "котушки», кнопка OK).");
+            s.notDone = tr("параметри котушки не обчислено (сторінка «Випробування "
+                           "котушки», кнопка OK).");
         } else {
-            s.tables.push_back({QStringLiteral("Показання приладів"),
-                                {QStringLiteral("Дослід"), QStringLiteral("Uк"),
-                                 QStringLiteral("Iк"), QStringLiteral("f")},
-                                {{QStringLiteral("Змінний струм"), reading(Edit1, "В"),
-                                  reading(Edit2, "А"), reading(Edit3, "Гц")},
-                                 {QStringLiteral("Постійний струм"), reading(Edit4, "В"),
-                                  reading(Edit5, "А"), QStringLiteral("—")}}});
+            s.tables.push_back({tr("Показання приладів"),
+                                {tr("Дослід"), tr("Uк"), tr("Iк"), QStringLiteral("f")},
+                                {{tr("Змінний струм"), reading(Edit1, tr("В")),
+                                  reading(Edit2, tr("А")), reading(Edit3, tr("Гц"))},
+                                 {tr("Постійний струм"), reading(Edit4, tr("В")),
+                                  reading(Edit5, tr("А")), QStringLiteral("—")}}});
             QStringList results;
             for (const controls::ResultField *field : coilResultFields())
                 results << field->text();
-            s.tables.push_back({QStringLiteral("Параметри котушки"), {}, byColumns(results, 2)});
+            s.tables.push_back({tr("Параметри котушки"), {}, byColumns(results, 2)});
         }
         r.sections.push_back(s);
     }
     if (wanted(TForm5::Circuit)) {
-        report::Section s{QStringLiteral("Дослідження електричного кола"), {}, {}, {}, {}};
+        report::Section s{tr("Дослідження електричного кола"), {}, {}, {}, {}};
         if (!allFresh(circuitResultFields())) {
-            s.notDone = QStringLiteral("параметри кола не обчислено (сторінка «Дослідження "
-                                       "резонансу напруг», кнопка OK).");
+            s.notDone = tr("параметри кола не обчислено (сторінка «Дослідження "
+                           "резонансу напруг», кнопка OK).");
         } else {
-            s.paragraphs << QStringLiteral("Вхідні параметри: Uвх = %1 В, C = %2 мкФ.")
+            s.paragraphs << tr("Вхідні параметри: Uвх = %1 В, C = %2 мкФ.")
                                 .arg(SpinEdit1->text().trimmed(), SpinEdit2->text().trimmed());
             QStringList results;
             for (const controls::ResultField *field : circuitResultFields())
                 results << field->text();
-            s.tables.push_back(
-                {QStringLiteral("Параметри електричного кола"), {}, byColumns(results, 4)});
+            s.tables.push_back({tr("Параметри електричного кола"), {}, byColumns(results, 4)});
         }
         r.sections.push_back(s);
     }
     const bool charts = wanted(TForm5::Charts);
     const bool points = wanted(TForm5::Points);
     if (charts || points) {
-        report::Section s{QStringLiteral("Резонансні криві"), {}, {}, {}, {}};
+        report::Section s{tr("Резонансні криві"), {}, {}, {}, {}};
         for (int g = 0; g < 4; ++g) {
             const Graph &graph = m_graphs[std::size_t(g)];
             const chart::Chart &c = *graph.chart;
@@ -168,30 +171,29 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
                 continue;
             const QString caption = c.title();
             if (graph.inputs && c.hasPoints())
-                s.paragraphs << QStringLiteral("%1: %2, С від %3 до %4 мкФ.")
+                s.paragraphs << tr("%1: %2, С від %3 до %4 мкФ.")
                                     .arg(PageControl1->tabText(
                                              PageControl1->indexOf(graph.chartPage)),
                                          report::legendLabel(*graph.inputs),
                                          report::inputTexts(*graph.inputs).value(4),
                                          report::inputTexts(*graph.inputs).value(5));
             for (int k = 0; k < c.keptCount(); ++k)
-                s.paragraphs << QStringLiteral("Залишені для порівняння криві %1: %2.")
-                                    .arg(k + 1)
-                                    .arg(c.kept(k).label);
+                s.paragraphs
+                    << tr("Залишені для порівняння криві %1: %2.").arg(k + 1).arg(c.kept(k).label);
             if (charts)
                 s.figures.push_back(report::chartFigure(c, caption));
             if (points && c.hasPoints())
                 s.tables.push_back(pointsTable(g));
         }
         if (s.figures.empty() && s.tables.empty())
-            s.notDone = QStringLiteral("жодного графіка не побудовано (сторінка «Настройка»).");
+            s.notDone = tr("жодного графіка не побудовано (сторінка «Настройка»).");
         r.sections.push_back(s);
     }
     if (wanted(TForm5::Phasor)) {
-        report::Section s{QStringLiteral("Векторна діаграма"), {}, {}, {}, {}};
+        report::Section s{tr("Векторна діаграма"), {}, {}, {}, {}};
         if (const auto &diagram = m_phasor->diagram()) {
             const core::PhasorDiagram d = *diagram;
-            s.figures.push_back({QStringLiteral("Векторна діаграма кола"), QSizeF(560, 420),
+            s.figures.push_back({tr("Векторна діаграма кола"), QSizeF(560, 420),
                                  [d](QPainter &painter, const QRectF &rect) {
                                      painter.fillRect(rect, Qt::white);
                                      phasor::render(painter, rect, &d);
@@ -202,7 +204,7 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
         r.sections.push_back(s);
     }
     if (wanted(TForm5::Frequency)) {
-        report::Section s{QStringLiteral("Частотні характеристики"), {}, {}, {}, {}};
+        report::Section s{tr("Частотні характеристики"), {}, {}, {}, {}};
         if (m_frequency->state()) {
             s.paragraphs = m_frequency->summaryText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             // The charts of the sets not shown yet take the shown one's size.
@@ -214,16 +216,16 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
                 s.figures.push_back(report::chartFigure(c, c.title(), size));
             }
         } else {
-            s.notDone = QStringLiteral("частотні характеристики не побудовано (сторінка "
-                                       "«Дослідження резонансу напруг», кнопки OK і «Частотні "
-                                       "характеристики»).");
+            s.notDone = tr("частотні характеристики не побудовано (сторінка "
+                           "«Дослідження резонансу напруг», кнопки OK і «Частотні "
+                           "характеристики»).");
         }
         r.sections.push_back(s);
     }
     if (wanted(TForm5::Formulas)) {
-        report::Section s{QStringLiteral("Розрахункові формули"), {}, {}, {}, {}};
+        report::Section s{tr("Розрахункові формули"), {}, {}, {}, {}};
         for (const char *formula : formulas)
-            s.paragraphs << QString::fromUtf8(formula);
+            s.paragraphs << QCoreApplication::translate("lab_report", formula);
         r.sections.push_back(s);
     }
 }
@@ -244,7 +246,7 @@ report::Table TForm1::pointsTable(int graph) const
         if (graph == 3 ? std::abs(y) < std::abs(best) : y > best)
             resonance = i;
     }
-    report::Table t{QStringLiteral("Точки графіка «%1»").arg(c.title()),
+    report::Table t{tr("Точки графіка «%1»").arg(c.title()),
                     QStringList{report::capacitanceHeader()} + quantityHeaders(graph),
                     {}};
     for (int i : report::thinnedRows(count, 60, resonance)) {

@@ -22,6 +22,7 @@
 #include "report/save_file.h"
 #include "work/work_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,8 @@ QString spinText(const controls::SpinEdit &spin)
 
 QString workFilter()
 {
-    return QStringLiteral("Робота Tolvik (*.%1)").arg(QLatin1String(work::fileSuffix.data()));
+    return QCoreApplication::translate("work", "Робота Tolvik (*.%1)")
+        .arg(QLatin1String(work::fileSuffix.data()));
 }
 
 TForm1::RestoreQuestion &restoreQuestion()
@@ -104,15 +106,16 @@ bool askRestore(const QString &copy, QWidget *parent)
 {
     if (restoreQuestion())
         return restoreQuestion()(copy, parent);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Відновити роботу"),
-                    QStringLiteral("Попередній сеанс роботи з програмою завершився, не закривши "
-                                   "вікна (збій, вимкнення живлення).\nВідновити роботу з "
-                                   "автоматичної копії «%1»?")
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("work", "Відновити роботу"),
+                    QCoreApplication::translate(
+                        "work", "Попередній сеанс роботи з програмою завершився, не закривши "
+                                "вікна (збій, вимкнення живлення).\nВідновити роботу з "
+                                "автоматичної копії «%1»?")
                         .arg(QDir::toNativeSeparators(copy)),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("RestoreBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Відновити"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Ні"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("work", "Відновити"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("work", "Ні"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -464,15 +467,16 @@ void TForm1::applyWork(const work::Work &w)
 bool TForm1::openWork(const QString &path)
 {
     const auto refuse = [&path](const QString &reason) {
-        controls::reportError(QStringLiteral("Не вдалося відкрити роботу «%1»: %2")
-                                  .arg(QDir::toNativeSeparators(path), reason));
+        controls::reportError(
+            tr("Не вдалося відкрити роботу «%1»: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     if (quint64(file.size()) > work::maxFileBytes)
-        return refuse(QStringLiteral("файл більший за %1 МіБ").arg(work::maxFileBytes >> 20));
+        return refuse(QCoreApplication::translate("work", "файл більший за %1 МіБ")
+                          .arg(work::maxFileBytes >> 20));
     // Read no more than the limit, whatever the size said.
     const QByteArray bytes = file.read(qint64(work::maxFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
@@ -489,11 +493,11 @@ bool TForm1::openWork(const QString &path)
 
 void TForm1::Button9Click()
 {
-    const QString suggested = m_workPath.isEmpty()
-                                  ? report::suggestedPath(QStringLiteral("Робота"),
-                                                          QLatin1String(work::fileSuffix.data()))
-                                  : m_workPath;
-    report::saveDocument(this, QStringLiteral("Зберегти роботу"), suggested,
+    const QString suggested =
+        m_workPath.isEmpty()
+            ? report::suggestedPath(tr("Робота"), QLatin1String(work::fileSuffix.data()))
+            : m_workPath;
+    report::saveDocument(this, tr("Зберегти роботу"), suggested,
                          {workFilter(), QLatin1String(work::fileSuffix.data())},
                          [this] { return QByteArray::fromStdString(work::write(workState())); });
 }
@@ -505,8 +509,8 @@ void TForm1::Button10Click()
     QStringList places;
     if (!m_autosavePath.isEmpty())
         places << QFileInfo(m_autosavePath).path();
-    const QString path = report::askOpenPath(
-        {this, QStringLiteral("Відкрити роботу"), folder, {workFilter()}, places});
+    const QString path =
+        report::askOpenPath({this, tr("Відкрити роботу"), folder, {workFilter()}, places});
     if (!path.isEmpty())
         openWork(path);
 }

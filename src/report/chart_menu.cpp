@@ -7,6 +7,7 @@
 #include "controls/error_report.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -17,13 +18,17 @@ void addChartMenuItems(QMenu &menu,
                        const std::array<std::function<void()>, chartMenuItems> &handlers)
 {
     const char *const texts[chartMenuItems] = {
-        "Копіювати зображення", "Зберегти зображення…",          "Зберегти дані…",
-        "Друкувати…",           "Залишити криві для порівняння", "Прибрати залишені криві",
+        QT_TRANSLATE_NOOP("chart_menu", "Копіювати зображення"),
+        QT_TRANSLATE_NOOP("chart_menu", "Зберегти зображення…"),
+        QT_TRANSLATE_NOOP("chart_menu", "Зберегти дані…"),
+        QT_TRANSLATE_NOOP("chart_menu", "Друкувати…"),
+        QT_TRANSLATE_NOOP("chart_menu", "Залишити криві для порівняння"),
+        QT_TRANSLATE_NOOP("chart_menu", "Прибрати залишені криві"),
     };
     for (int i = 0; i < chartMenuItems; ++i) {
         if (i == 4)
             menu.addSeparator();
-        QAction *action = menu.addAction(QString::fromUtf8(texts[i]));
+        QAction *action = menu.addAction(QCoreApplication::translate("chart_menu", texts[i]));
         action->setObjectName(QString("MenuItem%1").arg(i + 1));
         const std::function<void()> handler = handlers[std::size_t(i)];
         QObject::connect(action, &QAction::triggered, &menu,

@@ -7,6 +7,8 @@
 #include "core/numtext.h"
 #include "report/sweep_inputs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -34,7 +36,8 @@ QString quoted(QString field, QChar separator)
 
 QString capacitanceHeader()
 {
-    return QString(QChar(0x0421)) + QStringLiteral(", мкФ"); // Cyrillic Es
+    // The С is the Cyrillic Es, as the settings page writes it.
+    return QCoreApplication::translate("report", "С, мкФ");
 }
 
 QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
@@ -52,7 +55,7 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
     };
 
     // The sweeps' inputs, as comment rows.
-    row(QStringList{QStringLiteral("# Вхідні дані")} +
+    row(QStringList{QCoreApplication::translate("report", "# Вхідні дані")} +
         (layout.inputHeaders.isEmpty() ? inputHeaders() : layout.inputHeaders));
     std::vector<Group> groups;
     if (chart.hasPoints()) {
@@ -61,15 +64,17 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
             live.curves.push_back(&chart.series(s)->points());
         groups.push_back(live);
         if (!layout.liveInputs.isEmpty())
-            row(QStringList{QStringLiteral("# Поточні криві")} + layout.liveInputs);
+            row(QStringList{QCoreApplication::translate("report", "# Поточні криві")} +
+                layout.liveInputs);
     }
     for (int k = 0; k < chart.keptCount(); ++k) {
         const chart::KeptCurves &set = chart.kept(k);
-        Group group{QStringLiteral(" (залишені %1)").arg(k + 1), {}};
+        Group group{QCoreApplication::translate("report", " (залишені %1)").arg(k + 1), {}};
         for (const chart::KeptCurve &curve : set.curves)
             group.curves.push_back(&curve.points);
         groups.push_back(group);
-        row(QStringList{QStringLiteral("# Залишені криві %1").arg(k + 1)} + set.details);
+        row(QStringList{QCoreApplication::translate("report", "# Залишені криві %1").arg(k + 1)} +
+            set.details);
     }
 
     QStringList headers;

@@ -13,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -100,18 +101,18 @@ class Writer
     void write(const LabReport &r)
     {
         titleBlock(r);
-        heading(QStringLiteral("Мета роботи"));
+        heading(QCoreApplication::translate("report", "Мета роботи"));
         for (const QString &line : r.aims)
             paragraph(line.trimmed());
         int number = 0;
         for (const Section &s : r.sections)
             section(++number, s);
-        heading(QStringLiteral("%1. Контрольні запитання").arg(++number));
+        heading(QCoreApplication::translate("report", "%1. Контрольні запитання").arg(++number));
         for (const Question &q : r.questions) {
             paragraph(q.text, bold());
             paragraph(q.answer.trimmed().isEmpty() ? QStringLiteral("—") : q.answer);
         }
-        heading(QStringLiteral("%1. Висновок").arg(++number));
+        heading(QCoreApplication::translate("report", "%1. Висновок").arg(++number));
         paragraph(r.conclusion.trimmed().isEmpty() ? QStringLiteral("—") : r.conclusion);
         // The layout is made only now, once: made at the start, it would be
         // made again at every insertion, the tables' cells included. The
@@ -174,17 +175,17 @@ class Writer
             m_cursor.insertText(r.workTitle[i].trimmed(), title);
         }
         block(Qt::AlignRight, 36, 4);
-        m_cursor.insertText(QStringLiteral("Виконав(ла): "), bold());
+        m_cursor.insertText(QCoreApplication::translate("report", "Виконав(ла): "), bold());
         m_cursor.insertText(r.student);
         paragraph(QString(), plain(), Qt::AlignRight);
-        m_cursor.insertText(QStringLiteral("Група: "), bold());
+        m_cursor.insertText(QCoreApplication::translate("report", "Група: "), bold());
         m_cursor.insertText(r.group);
         paragraph(QString(), plain(), Qt::AlignRight);
-        m_cursor.insertText(QStringLiteral("Дата: "), bold());
+        m_cursor.insertText(QCoreApplication::translate("report", "Дата: "), bold());
         m_cursor.insertText(r.date);
         if (!r.instructor.trimmed().isEmpty()) {
             paragraph(QString(), plain(), Qt::AlignRight);
-            m_cursor.insertText(QStringLiteral("Викладач: "), bold());
+            m_cursor.insertText(QCoreApplication::translate("report", "Викладач: "), bold());
             m_cursor.insertText(r.instructor);
         }
     }
@@ -195,7 +196,7 @@ class Writer
         if (!s.notDone.isEmpty()) {
             QTextCharFormat f;
             f.setFontItalic(true);
-            paragraph(QStringLiteral("Не виконано: ") + s.notDone, f);
+            paragraph(QCoreApplication::translate("report", "Не виконано: ") + s.notDone, f);
             return;
         }
         for (const QString &p : s.paragraphs)
@@ -208,8 +209,9 @@ class Writer
 
     void table(const Table &t)
     {
-        paragraph(QStringLiteral("Таблиця %1 – %2").arg(++m_tables).arg(t.caption), plain(),
-                  Qt::AlignLeft);
+        paragraph(
+            QCoreApplication::translate("report", "Таблиця %1 – %2").arg(++m_tables).arg(t.caption),
+            plain(), Qt::AlignLeft);
         QTextTableFormat format;
         format.setCellPadding(3);
         format.setCellSpacing(0);
@@ -270,8 +272,9 @@ class Writer
             m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         }
         ++m_figureCount;
-        paragraph(QStringLiteral("Рис. %1 – %2").arg(m_figureCount).arg(f.caption), plain(),
-                  Qt::AlignHCenter);
+        paragraph(
+            QCoreApplication::translate("report", "Рис. %1 – %2").arg(m_figureCount).arg(f.caption),
+            plain(), Qt::AlignHCenter);
     }
 
     QTextDocument &m_doc;

@@ -9,6 +9,7 @@
 #include "report/chart_images.h"
 #include "report/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,18 +29,18 @@ struct ImageType
 {
     ImageFormat format;
     const char *suffix;
-    const char *filter;
+    const char *filter; // translated where it is shown
 };
 
 constexpr ImageType imageTypes[] = {
-    {ImageFormat::Png, "png", "Зображення PNG (*.png)"},
+    {ImageFormat::Png, "png", QT_TRANSLATE_NOOP("report", "Зображення PNG (*.png)")},
 #ifdef TOLVIK_SVG_EXPORT
-    {ImageFormat::Svg, "svg", "Рисунок SVG (*.svg)"},
+    {ImageFormat::Svg, "svg", QT_TRANSLATE_NOOP("report", "Рисунок SVG (*.svg)")},
 #endif
-    {ImageFormat::Pdf, "pdf", "Документ PDF (*.pdf)"},
+    {ImageFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("report", "Документ PDF (*.pdf)")},
 };
 
-const char *const csvFilter = "Таблиця CSV (*.csv)";
+const char *const csvFilter = QT_TRANSLATE_NOOP("report", "Таблиця CSV (*.csv)");
 
 SaveChoice systemSaveDialog(const SaveRequest &request)
 {
@@ -54,19 +55,19 @@ SaveChoice systemSaveDialog(const SaveRequest &request)
 bool systemPrintDialog(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Друкувати"));
+    dialog.setWindowTitle(QCoreApplication::translate("report", "Друкувати"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool systemReplaceQuestion(const QString &path, const QString &title, QWidget *parent)
 {
-    QMessageBox box(
-        QMessageBox::Warning, title,
-        QStringLiteral("Файл «%1» уже існує.\nЗамінити його?").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, title,
+                    QCoreApplication::translate("report", "Файл «%1» уже існує.\nЗамінити його?")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("ReplaceBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Замінити"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Скасувати"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("report", "Замінити"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("report", "Скасувати"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -149,7 +150,7 @@ const ImageType *imageTypeOfSuffix(const QString &path)
 const ImageType &imageTypeOfFilter(const QString &filter)
 {
     for (const ImageType &t : imageTypes) {
-        if (filter == QString::fromUtf8(t.filter))
+        if (filter == QCoreApplication::translate("report", t.filter))
             return t;
     }
     return imageTypes[0];
@@ -198,11 +199,11 @@ QString suggestedPath(const QString &caption, const QString &suffix, const QDate
 void saveImage(const chart::Chart &chart, const QString &caption, QWidget *parent)
 {
     SaveRequest request{parent,
-                        QStringLiteral("Зберегти зображення"),
+                        QCoreApplication::translate("report", "Зберегти зображення"),
                         suggestedPath(caption, QStringLiteral("png")),
                         {}};
     for (const ImageType &type : imageTypes)
-        request.filters << QString::fromUtf8(type.filter);
+        request.filters << QCoreApplication::translate("report", type.filter);
     const QString path = askSavePath(request, [](const SaveChoice &choice) {
         if (imageTypeOfSuffix(choice.path))
             return choice.path;
@@ -231,9 +232,9 @@ void saveDocument(QWidget *parent, const QString &title, const QString &suggeste
 void saveData(const chart::Chart &chart, const QString &caption, const TableLayout &layout,
               QWidget *parent)
 {
-    saveDocument(parent, QStringLiteral("Зберегти дані"),
+    saveDocument(parent, QCoreApplication::translate("report", "Зберегти дані"),
                  suggestedPath(caption, QStringLiteral("csv")),
-                 {QString::fromUtf8(csvFilter), QStringLiteral("csv")},
+                 {QCoreApplication::translate("report", csvFilter), QStringLiteral("csv")},
                  [&] { return csv(chart, layout, controls::LocaleFormats::decimalSeparator()); });
 }
 
@@ -249,13 +250,14 @@ void printWithPreview(QWidget *parent, const QString &docName,
             printed = paint(printer);
     } else {
         QPrintPreviewDialog preview(&printer, parent);
-        preview.setWindowTitle(QStringLiteral("Попередній перегляд"));
+        preview.setWindowTitle(QCoreApplication::translate("report", "Попередній перегляд"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&](QPrinter *p) { printed = paint(*p) && printed; });
         preview.exec();
     }
     if (!printed)
-        controls::reportError(QStringLiteral("Не вдалося надрукувати «%1»").arg(docName));
+        controls::reportError(
+            QCoreApplication::translate("report", "Не вдалося надрукувати «%1»").arg(docName));
 }
 
 void printChart(const chart::Chart &chart, const QString &caption, QWidget *parent)
@@ -269,7 +271,8 @@ void printChart(const chart::Chart &chart, const QString &caption, QWidget *pare
     if (!accepted)
         return;
     if (!print(chart, printer))
-        controls::reportError(QStringLiteral("Не вдалося надрукувати «%1»").arg(caption));
+        controls::reportError(
+            QCoreApplication::translate("report", "Не вдалося надрукувати «%1»").arg(caption));
 }
 
 } // namespace report

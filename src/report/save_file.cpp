@@ -5,6 +5,7 @@
 
 #include "controls/error_report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -12,7 +13,7 @@ namespace report {
 
 QString writeFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не вдалося записати файл «%1»: %2")
+    return QCoreApplication::translate("report", "Не вдалося записати файл «%1»: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

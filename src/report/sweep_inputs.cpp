@@ -5,6 +5,8 @@
 
 #include "controls/number_text.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int legendPrecision = 5;
 
 QString legendLabel(const SweepInputs &in)
 {
-    return QStringLiteral("U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4")
+    return QCoreApplication::translate("report", "U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4")
         .arg(number_text::format(in.voltage, legendPrecision),
              number_text::format(in.coilR, legendPrecision),
              number_text::format(in.coilX, legendPrecision),
@@ -24,13 +26,13 @@ QString legendLabel(const SweepInputs &in)
 
 QStringList inputHeaders()
 {
-    return {QStringLiteral("U, В"),
-            QStringLiteral("f, Гц"),
-            QStringLiteral("Rк, Ом"),
-            QStringLiteral("Xк, Ом"),
-            QStringLiteral("С початкова, мкФ"),
-            QStringLiteral("С кінцева, мкФ"),
-            QStringLiteral("Крок зміни С, мкФ")};
+    return {QCoreApplication::translate("report", "U, В"),
+            QCoreApplication::translate("report", "f, Гц"),
+            QCoreApplication::translate("report", "Rк, Ом"),
+            QCoreApplication::translate("report", "Xк, Ом"),
+            QCoreApplication::translate("report", "С початкова, мкФ"),
+            QCoreApplication::translate("report", "С кінцева, мкФ"),
+            QCoreApplication::translate("report", "Крок зміни С, мкФ")};
 }
 
 QStringList inputTexts(const SweepInputs &in)

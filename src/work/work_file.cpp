@@ -6,6 +6,7 @@
 
 #include "work/work_file.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,9 +106,12 @@ struct Refusal : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// `what` is marked with QT_TRANSLATE_NOOP("work", ...) where it is written.
 [[noreturn]] void refuse(const QString &where, const char *what)
 {
-    throw Refusal(s(QStringLiteral("у полі «%1» %2").arg(where, QString::fromUtf8(what))));
+    //: %1 names a place in the file; %2 says what is wrong there (a phrase marked below).
+    throw Refusal(s(QCoreApplication::translate("work", "у полі «%1» %2")
+                        .arg(where, QCoreApplication::translate("work", what))));
 }
 
 QString at(const QString &where, const QString &key)
@@ -128,55 +132,55 @@ class Reader
     QJsonObject object(const QJsonValue &v, const QString &where) const
     {
         if (!v.isObject())
-            refuse(where, "очікується об'єкт");
+            refuse(where, QT_TRANSLATE_NOOP("work", "очікується об'єкт"));
         return v.toObject();
     }
     QJsonValue member(const QJsonObject &o, const char *key, const QString &where) const
     {
         const QString name = QString::fromLatin1(key);
         if (!o.contains(name))
-            refuse(at(where, name), "немає");
+            refuse(at(where, name), QT_TRANSLATE_NOOP("work", "немає"));
         return o.value(name);
     }
     QJsonArray array(const QJsonValue &v, const QString &where, qsizetype minSize,
                      qsizetype maxSize) const
     {
         if (!v.isArray())
-            refuse(where, "очікується масив");
+            refuse(where, QT_TRANSLATE_NOOP("work", "очікується масив"));
         const QJsonArray a = v.toArray();
         if (a.size() < minSize || a.size() > maxSize)
-            refuse(where, "має неприпустиму кількість елементів");
+            refuse(where, QT_TRANSLATE_NOOP("work", "має неприпустиму кількість елементів"));
         return a;
     }
     double number(const QJsonValue &v, const QString &where) const
     {
         if (!v.isDouble())
-            refuse(where, "очікується число");
+            refuse(where, QT_TRANSLATE_NOOP("work", "очікується число"));
         const double d = v.toDouble();
         if (!std::isfinite(d))
-            refuse(where, "має нескінченне значення");
+            refuse(where, QT_TRANSLATE_NOOP("work", "має нескінченне значення"));
         return d;
     }
     bool boolean(const QJsonValue &v, const QString &where) const
     {
         if (!v.isBool())
-            refuse(where, "очікується true або false");
+            refuse(where, QT_TRANSLATE_NOOP("work", "очікується true або false"));
         return v.toBool();
     }
     std::string text(const QJsonValue &v, const QString &where, std::size_t maxChars) const
     {
         if (!v.isString())
-            refuse(where, "очікується текст");
+            refuse(where, QT_TRANSLATE_NOOP("work", "очікується текст"));
         const QString t = v.toString();
         if (std::size_t(t.size()) > maxChars)
-            refuse(where, "має задовгий текст");
+            refuse(where, QT_TRANSLATE_NOOP("work", "має задовгий текст"));
         return s(t);
     }
     std::uint32_t colour(const QJsonValue &v, const QString &where) const
     {
         const double d = number(v, where);
         if (d < 0 || d > 4294967295.0 || d != std::floor(d))
-            refuse(where, "має неприпустимий колір");
+            refuse(where, QT_TRANSLATE_NOOP("work", "має неприпустимий колір"));
         return static_cast<std::uint32_t>(d);
     }
     template <std::size_t N>
@@ -201,7 +205,7 @@ class Reader
         const QJsonArray a = array(v, where, 0, qsizetype(maxPoints));
         m_points += std::size_t(a.size());
         if (m_points > maxPoints)
-            refuse(where, "перевищує межу кількості точок");
+            refuse(where, QT_TRANSLATE_NOOP("work", "перевищує межу кількості точок"));
         Points result;
         result.reserve(std::size_t(a.size()));
         for (qsizetype i = 0; i < a.size(); ++i) {
@@ -221,7 +225,7 @@ class Reader
         if (std::size_t(o.size()) != names.size()) {
             for (const QString &key : o.keys()) {
                 if (std::find(names.begin(), names.end(), s(key)) == names.end())
-                    refuse(at(where, key), "зайве");
+                    refuse(at(where, key), QT_TRANSLATE_NOOP("work", "зайве"));
             }
         }
         std::map<std::string, T> result;
@@ -262,9 +266,9 @@ void checkValues(const Work &w)
         int value = 0;
         if (isWholeNumber(text, value)) {
             if (value < range.minimum || value > range.maximum)
-                refuse(where, "виходить за межі поля");
+                refuse(where, QT_TRANSLATE_NOOP("work", "виходить за межі поля"));
         } else if (text.find_first_not_of("0123456789+-" + w.decimalSeparator) != std::string::npos)
-            refuse(where, "містить символи, яких поле не приймає");
+            refuse(where, QT_TRANSLATE_NOOP("work", "містить символи, яких поле не приймає"));
     }
     bool pageShown = false;
     for (int i = 1; i <= 9; ++i) {
@@ -272,7 +276,8 @@ void checkValues(const Work &w)
             pageShown = i <= 4 || w.tabsShown[std::size_t(i - 5)];
     }
     if (!pageShown)
-        refuse(QStringLiteral("page"), "називає сторінку, якої не видно");
+        refuse(QStringLiteral("page"),
+               QT_TRANSLATE_NOOP("work", "називає сторінку, якої не видно"));
 }
 
 Work readWork(const QJsonObject &root)
@@ -282,7 +287,8 @@ Work readWork(const QJsonObject &root)
     Work w;
     w.decimalSeparator = r.text(r.member(root, "decimalSeparator", none), "decimalSeparator", 1);
     if (w.decimalSeparator != "," && w.decimalSeparator != ".")
-        refuse(QStringLiteral("decimalSeparator"), "має бути кома або крапка");
+        refuse(QStringLiteral("decimalSeparator"),
+               QT_TRANSLATE_NOOP("work", "має бути кома або крапка"));
     w.page = r.text(r.member(root, "page", none), QStringLiteral("page"), 16);
     const QJsonArray tabs =
         r.array(r.member(root, "tabsShown", none), QStringLiteral("tabsShown"), 5, 5);
@@ -306,7 +312,8 @@ Work readWork(const QJsonObject &root)
                             else if (shade == "fresh")
                                 result.shade = Shade::Fresh;
                             else if (shade != "face")
-                                refuse(at(where, QStringLiteral("shade")), "має невідоме значення");
+                                refuse(at(where, QStringLiteral("shade")),
+                                       QT_TRANSLATE_NOOP("work", "має невідоме значення"));
                             return result;
                         });
     const auto boolean = [&](const QJsonValue &v, const QString &where) {
@@ -512,19 +519,21 @@ ReadResult read(std::string_view bytes)
 {
     ReadResult result;
     if (bytes.empty()) {
-        result.error = "файл порожній";
+        result.error = s(QCoreApplication::translate("work", "файл порожній"));
         return result;
     }
     if (bytes.size() > maxFileBytes) {
-        result.error = s(QStringLiteral("файл більший за %1 МіБ").arg(maxFileBytes >> 20));
+        result.error = s(
+            QCoreApplication::translate("work", "файл більший за %1 МіБ").arg(maxFileBytes >> 20));
         return result;
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = s(QStringLiteral("це не файл роботи: текст JSON пошкоджений або обрізаний "
-                                        "(позиція %1: %2)")
+        result.error = s(QCoreApplication::translate(
+                             "work", "це не файл роботи: текст JSON пошкоджений або обрізаний "
+                                     "(позиція %1: %2)")
                              .arg(parseError.offset)
                              .arg(parseError.errorString()));
         return result;
@@ -533,18 +542,21 @@ ReadResult read(std::string_view bytes)
     if (!document.isObject() ||
         root.value(QStringLiteral("format")).toString() !=
             QString::fromLatin1(formatName.data(), qsizetype(formatName.size()))) {
-        result.error = "це не файл роботи Tolvik, а дані іншої програми";
+        result.error = s(
+            QCoreApplication::translate("work", "це не файл роботи Tolvik, а дані іншої програми"));
         return result;
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1) {
-        result.error = "у полі «version» очікується номер версії формату";
+        result.error = s(QCoreApplication::translate(
+            "work", "у полі «version» очікується номер версії формату"));
         return result;
     }
     if (version.toDouble() > formatVersion) {
-        result.error = s(QStringLiteral("файл записано новішою версією програми (формат %1, ця "
-                                        "програма читає формат %2 і старіші)")
+        result.error = s(QCoreApplication::translate(
+                             "work", "файл записано новішою версією програми (формат %1, ця "
+                                     "програма читає формат %2 і старіші)")
                              .arg(version.toDouble())
                              .arg(formatVersion));
         return result;

@@ -153,7 +153,7 @@ inline constexpr std::array<SpinRange, 4> spinRanges{
 // The file's bytes.
 std::string write(const Work &work);
 
-// Reads and checks a whole file. On failure `error` says in Ukrainian what
+// Reads and checks a whole file. On failure `error` says in the interface's language what
 // is wrong, naming the place in the file.
 struct ReadResult
 {
