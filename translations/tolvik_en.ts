@@ -114,11 +114,11 @@ Help: %1 --help
     <name>Form1</name>
     <message>
         <source>Теоретичні основи електротехніки</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundamentals of Electrical Engineering</translation>
     </message>
     <message>
         <source>Інформація</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>ДЕРЖАВНИЙ УНІВЕРСИТЕТ
@@ -127,12 +127,18 @@ Help: %1 --help
 ЕНЕРГЕТИКИ ТА АВТОМАТИКИ
 Кафедра
 ЗАГАЛЬНОЇ ЕЛЕКТРОТЕХНІКИ</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE UNIVERSITY
+OF ENGINEERING AND TECHNOLOGY
+Faculty of
+POWER ENGINEERING AND AUTOMATION
+Department of
+GENERAL ELECTRICAL ENGINEERING</translation>
     </message>
     <message>
         <source>Лабораторна робота №1.5.
  &quot;ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ НАПРУГ&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work No. 1.5.
+ &quot;VOLTAGE RESONANCE INVESTIGATION&quot;</translation>
     </message>
     <message>
         <source>          Мета роботи
@@ -143,15 +149,22 @@ Help: %1 --help
   4.) Навчитися опрацьовувати дані досліду.
   5.) Навчитися за даними досліду будувати графіки і 
 діаграми. </source>
-        <translation type="unfinished"></translation>
+        <translation>          Aim of the work
+  1.) Learn to determine the parameters of an 
+inductance coil.
+  2.) Study the conditions for voltage resonance.
+  3.) Investigate voltage resonance.
+  4.) Learn to process the experimental data.
+  5.) Learn to plot graphs and diagrams from the 
+experimental data. </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>
@@ -161,266 +174,275 @@ Help: %1 --help
 вул. Студентська, 1
 ауд. 101, 102, тел. 000-00-00
 Колектив авторів</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Teaching laboratory
+of electric circuits
+Kyiv, 03000
+1 Studentska St.
+Rooms 101, 102, tel. 000-00-00
+Team of authors</translation>
     </message>
     <message>
         <source>Випробування котушки</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil test</translation>
     </message>
     <message>
         <source>Схема випробування котушки</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil test circuit diagram</translation>
     </message>
     <message>
         <source>   Параметри котушки індуктивності визначити методом 
 її випробування на постійному і на змінному струмі.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Determine the parameters of the inductance coil 
+by testing it with DC and with AC.</translation>
     </message>
     <message>
         <source>Змінний струм:</source>
-        <translation type="unfinished"></translation>
+        <translation>AC:</translation>
     </message>
     <message>
         <source>Uк=</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucoil=</translation>
     </message>
     <message>
         <source>В.</source>
-        <translation type="unfinished"></translation>
+        <translation>V.</translation>
     </message>
     <message>
         <source>Ік =</source>
-        <translation type="unfinished"></translation>
+        <translation>Icoil =</translation>
     </message>
     <message>
         <source>А.</source>
-        <translation type="unfinished"></translation>
+        <translation>A.</translation>
     </message>
     <message>
         <source>f   =</source>
-        <translation type="unfinished"></translation>
+        <translation>f   =</translation>
     </message>
     <message>
         <source>Гц.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz.</translation>
     </message>
     <message>
         <source>Постійний струм:</source>
-        <translation type="unfinished"></translation>
+        <translation>DC:</translation>
     </message>
     <message>
         <source>Параметри котушки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil parameters:</translation>
     </message>
     <message>
         <source>Zк= ..... Ом.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zcoil= ..... Ω.</translation>
     </message>
     <message>
         <source>Zк=...Ом</source>
-        <translation type="unfinished"></translation>
+        <translation>Zcoil=...Ω</translation>
     </message>
     <message>
         <source>Rк= ..... Ом.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rcoil= ..... Ω.</translation>
     </message>
     <message>
         <source>Rк=...Ом</source>
-        <translation type="unfinished"></translation>
+        <translation>Rcoil=...Ω</translation>
     </message>
     <message>
         <source>Xк= ..... Ом.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcoil= ..... Ω.</translation>
     </message>
     <message>
         <source>Xк=...Ом</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcoil=...Ω</translation>
     </message>
     <message>
         <source>Lк= ..... Гн.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lcoil= ..... H.</translation>
     </message>
     <message>
         <source>Lк=...Гн</source>
-        <translation type="unfinished"></translation>
+        <translation>Lcoil=...H</translation>
     </message>
     <message>
         <source>cos (fi) к= ..... .</source>
-        <translation type="unfinished"></translation>
+        <translation>cos (fi) coil= ..... .</translation>
     </message>
     <message>
         <source>cos(fi)к=...</source>
-        <translation type="unfinished"></translation>
+        <translation>cos(fi)coil=...</translation>
     </message>
     <message>
         <source>С рез.= .... мкФ.</source>
-        <translation type="unfinished"></translation>
+        <translation>C res.= .... µF.</translation>
     </message>
     <message>
         <source>Cр=...мкФ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cres=...µF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Дослідження резонансу напруг</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage resonance investigation</translation>
     </message>
     <message>
         <source>   Для моделювання явища резонансу на 
 вхід електричного кола подаємо напругу 
 і змінюємо ємність конденсатора.</source>
-        <translation type="unfinished"></translation>
+        <translation>   To model the resonance phenomenon, we apply 
+a voltage to the circuit input and vary 
+the capacitance of the capacitor.</translation>
     </message>
     <message>
         <source>Вхідні параметри:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input parameters:</translation>
     </message>
     <message>
         <source>Uвх=</source>
-        <translation type="unfinished"></translation>
+        <translation>Uin=</translation>
     </message>
     <message>
         <source>С =</source>
-        <translation type="unfinished"></translation>
+        <translation>C =</translation>
     </message>
     <message>
         <source>мкФ.</source>
-        <translation type="unfinished"></translation>
+        <translation>µF.</translation>
     </message>
     <message>
         <source>Параметри електричного кола:</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit parameters:</translation>
     </message>
     <message>
         <source>І= ..... А.</source>
-        <translation type="unfinished"></translation>
+        <translation>I= ..... A.</translation>
     </message>
     <message>
         <source>I=...А</source>
-        <translation type="unfinished"></translation>
+        <translation>I=...A</translation>
     </message>
     <message>
         <source>Uк= ..... В.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucoil= ..... V.</translation>
     </message>
     <message>
         <source>Uк=...В</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucoil=...V</translation>
     </message>
     <message>
         <source>Uc= ..... В.</source>
-        <translation type="unfinished"></translation>
+        <translation>UC= ..... V.</translation>
     </message>
     <message>
         <source>Uс=...В</source>
-        <translation type="unfinished"></translation>
+        <translation>UC=...V</translation>
     </message>
     <message>
         <source>S= ..... ВА.</source>
-        <translation type="unfinished"></translation>
+        <translation>S= ..... VA.</translation>
     </message>
     <message>
         <source>S=...ВА</source>
-        <translation type="unfinished"></translation>
+        <translation>S=...VA</translation>
     </message>
     <message>
         <source>Р= ..... Вт.</source>
-        <translation type="unfinished"></translation>
+        <translation>P= ..... W.</translation>
     </message>
     <message>
         <source>P=...Вт</source>
-        <translation type="unfinished"></translation>
+        <translation>P=...W</translation>
     </message>
     <message>
         <source>Qк= ..... вар.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qcoil= ..... var.</translation>
     </message>
     <message>
         <source>Qк=...вар</source>
-        <translation type="unfinished"></translation>
+        <translation>Qcoil=...var</translation>
     </message>
     <message>
         <source>Qc= ..... вар.</source>
-        <translation type="unfinished"></translation>
+        <translation>QC= ..... var.</translation>
     </message>
     <message>
         <source>Qс=...вар</source>
-        <translation type="unfinished"></translation>
+        <translation>QC=...var</translation>
     </message>
     <message>
         <source>Q= ..... вар.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q= ..... var.</translation>
     </message>
     <message>
         <source>Q=...вар</source>
-        <translation type="unfinished"></translation>
+        <translation>Q=...var</translation>
     </message>
     <message>
         <source>Хс= ..... Ом.</source>
-        <translation type="unfinished"></translation>
+        <translation>XC= ..... Ω.</translation>
     </message>
     <message>
         <source>Xc=...Ом</source>
-        <translation type="unfinished"></translation>
+        <translation>XC=...Ω</translation>
     </message>
     <message>
         <source>Z= ..... Ом.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z= ..... Ω.</translation>
     </message>
     <message>
         <source>Z=...Ом</source>
-        <translation type="unfinished"></translation>
+        <translation>Z=...Ω</translation>
     </message>
     <message>
         <source>cos (fi)= .... .</source>
-        <translation type="unfinished"></translation>
+        <translation>cos (fi)= .... .</translation>
     </message>
     <message>
         <source>cos(fi)=... .</source>
-        <translation type="unfinished"></translation>
+        <translation>cos(fi)=... .</translation>
     </message>
     <message>
         <source>кут (fi)= .... &quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>angle (fi)= .... &quot;.</translation>
     </message>
     <message>
         <source>кут(fi)=...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>angle(fi)=...&quot;.</translation>
     </message>
     <message>
         <source>Схема лабораторної установки</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory setup circuit diagram</translation>
     </message>
     <message>
         <source>Показати графіки величин, які характеризують електричне коло</source>
-        <translation type="unfinished"></translation>
+        <translation>Show graphs of the quantities that characterise the circuit</translation>
     </message>
     <message>
         <source>Векторна діаграма</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasor diagram</translation>
     </message>
     <message>
         <source>Частотні характеристики</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency response</translation>
     </message>
     <message>
         <source>Звіт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Report…</translation>
     </message>
     <message>
         <source>Зберегти роботу…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save work…</translation>
     </message>
     <message>
         <source>Відкрити роботу…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open work…</translation>
     </message>
     <message>
         <source>Запитання</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>
@@ -443,134 +465,277 @@ Help: %1 --help
      7.) Пояснити принцип побудови векторних діаграм.
 
      8.) Зробити висновок.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+     1.) Write Ohm&apos;s law for the current in the circuit 
+   under investigation.
+     
+     2.) State the qualitative and quantitative conditions under which 
+   voltage resonance occurs. How can it be achieved?
+
+     3.) How is the resonant frequency determined? 
+
+     4.) How does a change in the frequency of the applied sinusoidal 
+   voltage affect the reactance of the circuit?
+
+     5.) What does the phase angle between voltage and current depend on?
+
+     6.) What phenomena occur at voltage resonance? What is the 
+   danger of voltage resonance?
+
+     7.) Explain the principle of constructing phasor diagrams.
+
+     8.) Draw a conclusion.</translation>
     </message>
     <message>
         <source>Настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>С початкова=</source>
-        <translation type="unfinished"></translation>
+        <translation>C start=</translation>
     </message>
     <message>
         <source>С кінцева=</source>
-        <translation type="unfinished"></translation>
+        <translation>C end=</translation>
     </message>
     <message>
         <source>Крок зміни С=</source>
-        <translation type="unfinished"></translation>
+        <translation>C step=</translation>
     </message>
     <message>
         <source>Графік 1 (Струм І)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 1 (Current I)</translation>
     </message>
     <message>
         <source>Графік 2 (Напруги Uк , Uc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 2 (Voltages Ucoil, UC)</translation>
     </message>
     <message>
         <source>Графік 3 (cosф)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 3 (cos φ)</translation>
     </message>
     <message>
         <source>Графік 4 (кут ф)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 4 (angle φ)</translation>
     </message>
     <message>
         <source>Графік 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 1</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Градієнт</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Не град.</source>
-        <translation type="unfinished"></translation>
+        <translation>No grad.</translation>
     </message>
     <message>
         <source>Настрой.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Друк</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Графік 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 2</translation>
     </message>
     <message>
         <source>Графік 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 3</translation>
     </message>
     <message>
         <source>Графік 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph 4</translation>
     </message>
     <message>
         <source>Зберегти графіки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graphs:</translation>
     </message>
     <message>
         <source>Очистити графіки</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear graphs</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Uк</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucoil</translation>
     </message>
     <message>
         <source>Uс</source>
-        <translation type="unfinished"></translation>
+        <translation>UC</translation>
     </message>
     <message>
         <source>cos(ф)</source>
-        <translation type="unfinished"></translation>
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>кут(ф)</source>
-        <translation type="unfinished"></translation>
+        <translation>angle(φ)</translation>
+    </message>
+    <message>
+        <source>Програму створив колектив авторів кафедри</source>
+        <translation>The program was created by a team of authors of the department</translation>
+    </message>
+    <message>
+        <source>Випробування котушки на змінному струмі</source>
+        <translation>Coil test with AC</translation>
+    </message>
+    <message>
+        <source>Напруга котушки</source>
+        <translation>Coil voltage</translation>
+    </message>
+    <message>
+        <source>Струм котушки</source>
+        <translation>Coil current</translation>
+    </message>
+    <message>
+        <source>Частота змінного струму</source>
+        <translation>AC frequency</translation>
+    </message>
+    <message>
+        <source>Випробування котушки на постійному струмі</source>
+        <translation>Coil test with DC</translation>
+    </message>
+    <message>
+        <source>Результати обчислень</source>
+        <translation>Calculation results</translation>
+    </message>
+    <message>
+        <source>Повний опір котушки індуктивності</source>
+        <translation>Impedance of the inductance coil</translation>
+    </message>
+    <message>
+        <source>Активний опір котушки індуктивності</source>
+        <translation>Resistance of the inductance coil</translation>
+    </message>
+    <message>
+        <source>Реактивний опір котушки індуктивності</source>
+        <translation>Reactance of the inductance coil</translation>
+    </message>
+    <message>
+        <source>Індуктивність котушки</source>
+        <translation>Coil inductance</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності котушки</source>
+        <translation>Coil power factor</translation>
+    </message>
+    <message>
+        <source>Резонансна ємність</source>
+        <translation>Resonant capacitance</translation>
+    </message>
+    <message>
+        <source>Натиснути тільки після введення параметрів</source>
+        <translation>Press only after entering the parameters</translation>
+    </message>
+    <message>
+        <source>Ввести вхідні параметри</source>
+        <translation>Enter the input parameters</translation>
+    </message>
+    <message>
+        <source>Вхідна напруга</source>
+        <translation>Input voltage</translation>
+    </message>
+    <message>
+        <source>Ємність конденсатора</source>
+        <translation>Capacitor capacitance</translation>
+    </message>
+    <message>
+        <source>Натиснути кнопку і записати результати досліду </source>
+        <translation>Press the button and record the results of the test </translation>
+    </message>
+    <message>
+        <source>Результати досліду:</source>
+        <translation>Test results:</translation>
+    </message>
+    <message>
+        <source>Струм у електричному колі.</source>
+        <translation>Current in the circuit.</translation>
+    </message>
+    <message>
+        <source>Напруга на котушці індуктивності</source>
+        <translation>Voltage across the inductance coil</translation>
+    </message>
+    <message>
+        <source>Напруга на конденсаторі</source>
+        <translation>Voltage across the capacitor</translation>
+    </message>
+    <message>
+        <source>Повна потужність електричного кола</source>
+        <translation>Apparent power of the circuit</translation>
+    </message>
+    <message>
+        <source>Активна потужність електричного кола</source>
+        <translation>Active power of the circuit</translation>
+    </message>
+    <message>
+        <source>Реактивна потужність котушки</source>
+        <translation>Reactive power of the coil</translation>
+    </message>
+    <message>
+        <source>Реактивна потужність конденсатора</source>
+        <translation>Reactive power of the capacitor</translation>
+    </message>
+    <message>
+        <source>Реактивна потужність електричного кола</source>
+        <translation>Reactive power of the circuit</translation>
+    </message>
+    <message>
+        <source>Реактивний опір конденсатора</source>
+        <translation>Capacitor reactance</translation>
+    </message>
+    <message>
+        <source>Повний опір електричного кола</source>
+        <translation>Impedance of the circuit</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності електричного кола</source>
+        <translation>Power factor of the circuit</translation>
+    </message>
+    <message>
+        <source>Кут (фі)</source>
+        <translation>Angle (fi)</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Кафедра загальної електротехніки</source>
-        <translation type="unfinished"></translation>
+        <translation>Department of General Electrical Engineering</translation>
     </message>
     <message>
         <source>Модель лабораторної роботи РЕЗОНАНС НАПРУГ</source>
-        <translation type="unfinished"></translation>
+        <translation>Model of the laboratory work VOLTAGE RESONANCE</translation>
     </message>
     <message>
         <source>Розроблено: вересень 2026 р.</source>
-        <translation type="unfinished"></translation>
+        <translation>Developed: September 2026</translation>
     </message>
     <message>
         <source>Остання редакція: грудень 2026 р.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last revised: December 2026</translation>
     </message>
     <message>
         <source>Колектив авторів</source>
-        <translation type="unfinished"></translation>
+        <translation>Team of authors</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Мова програми; зміниться, коли програму буде запущено знову</source>
@@ -581,110 +746,1230 @@ Help: %1 --help
     <name>Form3</name>
     <message>
         <source>Векторна діаграма</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasor diagram</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Частотні характеристики</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency response</translation>
     </message>
     <message>
         <source>Діапазон частот:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency range:</translation>
     </message>
     <message>
         <source>f початкова:</source>
-        <translation type="unfinished"></translation>
+        <translation>f start:</translation>
     </message>
     <message>
         <source>Початкова частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Start frequency, Hz</translation>
     </message>
     <message>
         <source>f початкова, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>f start, Hz</translation>
     </message>
     <message>
         <source>Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>f кінцева:</source>
-        <translation type="unfinished"></translation>
+        <translation>f end:</translation>
     </message>
     <message>
         <source>Кінцева частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>End frequency, Hz</translation>
     </message>
     <message>
         <source>f кінцева, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>f end, Hz</translation>
     </message>
     <message>
         <source>Точок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points:</translation>
     </message>
     <message>
         <source>Кількість точок кривих, від 2 до 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of points of the curves, from 2 to 100000</translation>
     </message>
     <message>
         <source>Кількість точок, від 2 до 100000</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of points, 2 to 100000</translation>
     </message>
     <message>
         <source>Вісь частот:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency axis:</translation>
     </message>
     <message>
         <source>Лінійна</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Лінійна вісь частот</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear frequency axis</translation>
     </message>
     <message>
         <source>Логарифмічна</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic</translation>
     </message>
     <message>
         <source>Логарифмічна вісь частот</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic frequency axis</translation>
     </message>
     <message>
         <source>Резонанс:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonance:</translation>
     </message>
     <message>
         <source>Резонанс</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonance</translation>
     </message>
     <message>
         <source>Струм I</source>
-        <translation type="unfinished"></translation>
+        <translation>Current I</translation>
     </message>
     <message>
         <source>Напруги Uк, Uс</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltages Ucoil, UC</translation>
     </message>
     <message>
         <source>cos φ</source>
-        <translation type="unfinished"></translation>
+        <translation>cos φ</translation>
     </message>
     <message>
         <source>Кут φ</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase angle φ</translation>
     </message>
     <message>
         <source>Опори Xк, Xс, Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactances Xcoil, XC, Z</translation>
     </message>
     <message>
         <source>Значення кривих під курсором</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve values at the cursor</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Ємність конденсатора - С (мкФ)</source>
+        <translation>Capacitor capacitance - C (µF)</translation>
+    </message>
+    <message>
+        <source>Мета роботи</source>
+        <translation>Aim of the work</translation>
+    </message>
+    <message>
+        <source>Випробування котушки</source>
+        <translation>Coil test</translation>
+    </message>
+    <message>
+        <source>параметри котушки не обчислено (сторінка «Випробування котушки», кнопка OK).</source>
+        <translation>the coil parameters have not been calculated (page “Coil test”, button OK).</translation>
+    </message>
+    <message>
+        <source>Показання приладів</source>
+        <translation>Instrument readings</translation>
+    </message>
+    <message>
+        <source>Дослід</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Uк</source>
+        <translation>Ucoil</translation>
+    </message>
+    <message>
+        <source>Iк</source>
+        <translation>Icoil</translation>
+    </message>
+    <message>
+        <source>Змінний струм</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Постійний струм</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>Параметри котушки</source>
+        <translation>Coil parameters</translation>
+    </message>
+    <message>
+        <source>Дослідження електричного кола</source>
+        <translation>Circuit investigation</translation>
+    </message>
+    <message>
+        <source>параметри кола не обчислено (сторінка «Дослідження резонансу напруг», кнопка OK).</source>
+        <translation>the circuit parameters have not been calculated (page “Voltage resonance investigation”, button OK).</translation>
+    </message>
+    <message>
+        <source>Вхідні параметри: Uвх = %1 В, C = %2 мкФ.</source>
+        <translation>Input parameters: Uin = %1 V, C = %2 µF.</translation>
+    </message>
+    <message>
+        <source>Параметри електричного кола</source>
+        <translation>Circuit parameters</translation>
+    </message>
+    <message>
+        <source>Резонансні криві</source>
+        <translation>Resonance curves</translation>
+    </message>
+    <message>
+        <source>%1: %2, С від %3 до %4 мкФ.</source>
+        <translation>%1: %2, C from %3 to %4 µF.</translation>
+    </message>
+    <message>
+        <source>Залишені для порівняння криві %1: %2.</source>
+        <translation>Curves kept for comparison %1: %2.</translation>
+    </message>
+    <message>
+        <source>жодного графіка не побудовано (сторінка «Настройка»).</source>
+        <translation>no graph has been plotted (page “Settings”).</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма кола</source>
+        <translation>Phasor diagram of the circuit</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>частотні характеристики не побудовано (сторінка «Дослідження резонансу напруг», кнопки OK і «Частотні характеристики»).</source>
+        <translation>the frequency response has not been plotted (page “Voltage resonance investigation”, buttons OK and “Frequency response”).</translation>
+    </message>
+    <message>
+        <source>Розрахункові формули</source>
+        <translation>Calculation formulas</translation>
+    </message>
+    <message>
+        <source>Точки графіка «%1»</source>
+        <translation>Points of the graph “%1”</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити роботу «%1»: %2</source>
+        <translation>Could not open the work “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Робота</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Зберегти роботу</source>
+        <translation>Save work</translation>
+    </message>
+    <message>
+        <source>Відкрити роботу</source>
+        <translation>Open work</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Векторна діаграма</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма — C=%1 мкФ, U=%2 В, f=%3 Гц</source>
+        <translation>Phasor diagram — C=%1 µF, U=%2 V, f=%3 Hz</translation>
+    </message>
+    <message>
+        <source>%1, кут %2</source>
+        <extracomment>A vector for a screen reader: its value, then its angle to the current.</extracomment>
+        <translation>%1, angle %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Частотні характеристики</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики — U=%1 В, C=%2 мкФ, Rк=%3 Ом, Xк=%4 Ом при f=%5 Гц</source>
+        <translation>Frequency response — U=%1 V, C=%2 µF, Rcoil=%3 Ω, Xcoil=%4 Ω at f=%5 Hz</translation>
+    </message>
+    <message>
+        <source>Наведіть мишу на графік або виберіть графік і натискайте стрілки ← →.</source>
+        <translation>Point at a chart with the mouse, or select a chart and press the arrow keys ← →.</translation>
+    </message>
+    <message>
+        <source>U=%1 В, C=%2 мкФ, Rк=%3 Ом</source>
+        <translation>U=%1 V, C=%2 µF, Rcoil=%3 Ω</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Звіт про лабораторну роботу</source>
+        <translation>Laboratory work report</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Прізвище та ім&apos;я</source>
+        <translation>Surname and first name</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Викладач (не обов&apos;язково)</source>
+        <translation>Instructor (optional)</translation>
+    </message>
+    <message>
+        <source>Відповіді на контрольні запитання</source>
+        <translation>Answers to the review questions</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Розділи звіту</source>
+        <translation>Report sections</translation>
+    </message>
+    <message>
+        <source>Зберегти ODT…</source>
+        <translation>Save ODT…</translation>
+    </message>
+    <message>
+        <source>Зберегти PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Друкувати…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Документ ODT (*.odt)</source>
+        <translation>ODT document (*.odt)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>accessibility</name>
+    <message>
+        <source>Більше</source>
+        <extracomment>The up arrow of a spin box: raises the value.</extracomment>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Менше</source>
+        <extracomment>The down arrow of a spin box: lowers the value.</extracomment>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Вкладки сторінок</source>
+        <translation>Page tabs</translation>
+    </message>
+    <message>
+        <source>%1: від %2 до %3.</source>
+        <translation>%1: from %2 to %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n точок</source>
+        <extracomment>A count of a curve&apos;s points, in the plural forms of the count.</extracomment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Крива %1</source>
+        <translation>Curve %1</translation>
+    </message>
+    <message>
+        <source>, остання: C = %1, %2 = %3</source>
+        <translation>, last point: C = %1, %2 = %3</translation>
+    </message>
+    <message>
+        <source>Два вхідні затискачі ліворуч, між ними вольтметр V; у верхньому проводі амперметр A; праворуч котушка Zк: активний опір Rк над індуктивним опором Xк, увімкнені послідовно між верхнім і нижнім проводом.</source>
+        <translation>Two input terminals on the left with voltmeter V between them; ammeter A in the upper wire; on the right the coil Zcoil: resistance Rcoil above inductive reactance Xcoil, connected in series between the upper and the lower wire.</translation>
+    </message>
+    <message>
+        <source>Вхідна напруга Uвх на двох затискачах ліворуч, між ними вольтметр V1; у верхньому проводі амперметр A і змінний конденсатор C, до конденсатора приєднано вольтметр V2; далі котушка Zк: активний опір Rк над індуктивним опором Xк, до котушки приєднано вольтметр V3.</source>
+        <translation>Input voltage Uin at the two terminals on the left with voltmeter V1 between them; in the upper wire ammeter A and variable capacitor C, with voltmeter V2 across the capacitor; then the coil Zcoil: resistance Rcoil above inductive reactance Xcoil, with voltmeter V3 across the coil.</translation>
+    </message>
+    <message>
+        <source>Синій щит із золотою облямівкою; на ньому світлий круг із червоною синусоїдою і блискавкою, під кругом витки котушки, у верхніх кутах знаки плюс і мінус.</source>
+        <translation>Blue shield with a gold border; on it a light circle with a red sine wave and a lightning bolt, the turns of a coil below the circle, plus and minus signs in the upper corners.</translation>
+    </message>
+    <message>
+        <source>Сторінки лабораторної роботи</source>
+        <translation>Lab work pages</translation>
+    </message>
+    <message>
+        <source>Заклад, факультет і кафедра</source>
+        <translation>Institution, faculty and department</translation>
+    </message>
+    <message>
+        <source>Назва лабораторної роботи</source>
+        <translation>Lab work title</translation>
+    </message>
+    <message>
+        <source>Мета роботи</source>
+        <translation>Aim of the work</translation>
+    </message>
+    <message>
+        <source>Адреса лабораторії</source>
+        <translation>Laboratory address</translation>
+    </message>
+    <message>
+        <source>Емблема кафедри</source>
+        <translation>Department emblem</translation>
+    </message>
+    <message>
+        <source>Поточні дата і час</source>
+        <translation>Current date and time</translation>
+    </message>
+    <message>
+        <source>Вказівка до випробування котушки</source>
+        <translation>Coil test instructions</translation>
+    </message>
+    <message>
+        <source>Схема випробування котушки</source>
+        <translation>Coil test circuit diagram</translation>
+    </message>
+    <message>
+        <source>Напруга на котушці, змінний струм, В</source>
+        <translation>Coil voltage, AC, V</translation>
+    </message>
+    <message>
+        <source>Струм котушки, змінний струм, А</source>
+        <translation>Coil current, AC, A</translation>
+    </message>
+    <message>
+        <source>Частота змінного струму, Гц</source>
+        <translation>AC frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Напруга на котушці, постійний струм, В</source>
+        <translation>Coil voltage, DC, V</translation>
+    </message>
+    <message>
+        <source>Струм котушки, постійний струм, А</source>
+        <translation>Coil current, DC, A</translation>
+    </message>
+    <message>
+        <source>OK: обчислити параметри котушки</source>
+        <translation>OK: calculate the coil parameters</translation>
+    </message>
+    <message>
+        <source>Вказівка до дослідження резонансу</source>
+        <translation>Resonance investigation instructions</translation>
+    </message>
+    <message>
+        <source>Схема лабораторної установки</source>
+        <translation>Laboratory setup circuit diagram</translation>
+    </message>
+    <message>
+        <source>Вхідна напруга, В</source>
+        <translation>Input voltage, V</translation>
+    </message>
+    <message>
+        <source>Ємність конденсатора, мкФ</source>
+        <translation>Capacitance, µF</translation>
+    </message>
+    <message>
+        <source>OK: обчислити параметри кола</source>
+        <translation>OK: calculate the circuit parameters</translation>
+    </message>
+    <message>
+        <source>Контрольні запитання</source>
+        <translation>Review questions</translation>
+    </message>
+    <message>
+        <source>Початкова ємність конденсатора, мкФ</source>
+        <translation>Start capacitance, µF</translation>
+    </message>
+    <message>
+        <source>Кінцева ємність конденсатора, мкФ</source>
+        <translation>End capacitance, µF</translation>
+    </message>
+    <message>
+        <source>Крок зміни ємності, мкФ</source>
+        <translation>Capacitance step, µF</translation>
+    </message>
+    <message>
+        <source>Вибір графіків</source>
+        <translation>Graph selection</translation>
+    </message>
+    <message>
+        <source>Зберегти графіки</source>
+        <translation>Save graphs</translation>
+    </message>
+    <message>
+        <source>Графік 1: параметри</source>
+        <translation>Graph 1: parameters</translation>
+    </message>
+    <message>
+        <source>Графік 2: параметри</source>
+        <translation>Graph 2: parameters</translation>
+    </message>
+    <message>
+        <source>Графік 3: параметри</source>
+        <translation>Graph 3: parameters</translation>
+    </message>
+    <message>
+        <source>Графік 4: параметри</source>
+        <translation>Graph 4: parameters</translation>
+    </message>
+    <message>
+        <source>Графік 1: вигляд</source>
+        <translation>Graph 1: appearance</translation>
+    </message>
+    <message>
+        <source>Графік 1: фон</source>
+        <translation>Graph 1: background</translation>
+    </message>
+    <message>
+        <source>Графік 1: режим</source>
+        <translation>Graph 1: mode</translation>
+    </message>
+    <message>
+        <source>Графік 2: вигляд</source>
+        <translation>Graph 2: appearance</translation>
+    </message>
+    <message>
+        <source>Графік 2: фон</source>
+        <translation>Graph 2: background</translation>
+    </message>
+    <message>
+        <source>Графік 2: режим</source>
+        <translation>Graph 2: mode</translation>
+    </message>
+    <message>
+        <source>Графік 3: вигляд</source>
+        <translation>Graph 3: appearance</translation>
+    </message>
+    <message>
+        <source>Графік 3: фон</source>
+        <translation>Graph 3: background</translation>
+    </message>
+    <message>
+        <source>Графік 3: режим</source>
+        <translation>Graph 3: mode</translation>
+    </message>
+    <message>
+        <source>Графік 4: вигляд</source>
+        <translation>Graph 4: appearance</translation>
+    </message>
+    <message>
+        <source>Графік 4: фон</source>
+        <translation>Graph 4: background</translation>
+    </message>
+    <message>
+        <source>Графік 4: режим</source>
+        <translation>Graph 4: mode</translation>
+    </message>
+    <message>
+        <source>Графік 1: побудувати</source>
+        <translation>Graph 1: plot</translation>
+    </message>
+    <message>
+        <source>Графік 2: побудувати</source>
+        <translation>Graph 2: plot</translation>
+    </message>
+    <message>
+        <source>Графік 3: побудувати</source>
+        <translation>Graph 3: plot</translation>
+    </message>
+    <message>
+        <source>Графік 4: побудувати</source>
+        <translation>Graph 4: plot</translation>
+    </message>
+    <message>
+        <source>Графік 1: копіювати</source>
+        <translation>Graph 1: copy</translation>
+    </message>
+    <message>
+        <source>Графік 2: копіювати</source>
+        <translation>Graph 2: copy</translation>
+    </message>
+    <message>
+        <source>Графік 3: копіювати</source>
+        <translation>Graph 3: copy</translation>
+    </message>
+    <message>
+        <source>Графік 4: копіювати</source>
+        <translation>Graph 4: copy</translation>
+    </message>
+    <message>
+        <source>Графік 1: сторінка графіка</source>
+        <translation>Graph 1: graph page</translation>
+    </message>
+    <message>
+        <source>Графік 2: сторінка графіка</source>
+        <translation>Graph 2: graph page</translation>
+    </message>
+    <message>
+        <source>Графік 3: сторінка графіка</source>
+        <translation>Graph 3: graph page</translation>
+    </message>
+    <message>
+        <source>Графік 4: сторінка графіка</source>
+        <translation>Graph 4: graph page</translation>
+    </message>
+    <message>
+        <source>Колір кривої I: червоний</source>
+        <translation>Colour of curve I: red</translation>
+    </message>
+    <message>
+        <source>Колір кривої Uк: синій</source>
+        <translation>Colour of curve Ucoil: blue</translation>
+    </message>
+    <message>
+        <source>Колір кривої Uс: зелений</source>
+        <translation>Colour of curve UC: green</translation>
+    </message>
+    <message>
+        <source>Колір кривої cos(ф): фіолетовий</source>
+        <translation>Colour of curve cos(φ): purple</translation>
+    </message>
+    <message>
+        <source>Колір кривої кут(ф): бірюзовий</source>
+        <translation>Colour of curve angle(φ): turquoise</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uк</source>
+        <translation>Ucoil</translation>
+    </message>
+    <message>
+        <source>Uс</source>
+        <translation>UC</translation>
+    </message>
+    <message>
+        <source>cos(ф)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>кут(ф)</source>
+        <translation>angle(φ)</translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation>µF</translation>
+    </message>
+</context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>Zк=</source>
+        <translation>Zcoil=</translation>
+    </message>
+    <message>
+        <source> Ом</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <source>Rк=</source>
+        <translation>Rcoil=</translation>
+    </message>
+    <message>
+        <source>Xк=</source>
+        <translation>Xcoil=</translation>
+    </message>
+    <message>
+        <source>Lк=</source>
+        <translation>Lcoil=</translation>
+    </message>
+    <message>
+        <source> Гн</source>
+        <translation> H</translation>
+    </message>
+    <message>
+        <source>cos(fi)к=</source>
+        <translation>cos(fi)coil=</translation>
+    </message>
+    <message>
+        <source>Cр=</source>
+        <translation>Cres=</translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation>µF</translation>
+    </message>
+    <message>
+        <source>I=</source>
+        <translation>I=</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Uк=</source>
+        <translation>Ucoil=</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uс=</source>
+        <translation>UC=</translation>
+    </message>
+    <message>
+        <source>S=</source>
+        <translation>S=</translation>
+    </message>
+    <message>
+        <source>ВА</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>P=</source>
+        <translation>P=</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Qк=</source>
+        <translation>Qcoil=</translation>
+    </message>
+    <message>
+        <source>вар</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>Qс=</source>
+        <translation>QC=</translation>
+    </message>
+    <message>
+        <source>Q=</source>
+        <translation>Q=</translation>
+    </message>
+    <message>
+        <source>Xc=</source>
+        <translation>XC=</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Z=</source>
+        <translation>Z=</translation>
+    </message>
+    <message>
+        <source>cos(fi)=</source>
+        <translation>cos(fi)=</translation>
+    </message>
+    <message>
+        <source>кут(fi)=</source>
+        <translation>angle(fi)=</translation>
+    </message>
+</context>
+<context>
+    <name>chart_menu</name>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>Uк, В</source>
+        <translation>Ucoil, V</translation>
+    </message>
+    <message>
+        <source>Uс, В</source>
+        <translation>UC, V</translation>
+    </message>
+    <message>
+        <source>cos φ</source>
+        <translation>cos φ</translation>
+    </message>
+    <message>
+        <source>φ, °</source>
+        <translation>φ, °</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Звіт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Копіювати зображення</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Зберегти зображення…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>Зберегти дані…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Друкувати…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Залишити криві для порівняння</source>
+        <translation>Keep curves for comparison</translation>
+    </message>
+    <message>
+        <source>Прибрати залишені криві</source>
+        <translation>Remove kept curves</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>«f початкова» має бути меншою за «f кінцева».</source>
+        <translation>“f start” must be less than “f end”.</translation>
+    </message>
+    <message>
+        <source>Частота має бути більшою за 0 Гц: при f = 0 опір конденсатора нескінченний.</source>
+        <translation>The frequency must be greater than 0 Hz: at f = 0 the reactance of the capacitor is infinite.</translation>
+    </message>
+    <message>
+        <source>Логарифмічна вісь частот не може починатися з 0 Гц: задайте «f початкова» більшою за 0.</source>
+        <translation>A logarithmic frequency axis cannot start at 0 Hz: set “f start” greater than 0.</translation>
+    </message>
+    <message>
+        <source>Кількість точок має бути цілим числом від 2 до 100000.</source>
+        <translation>The number of points must be a whole number from 2 to 100000.</translation>
+    </message>
+    <message>
+        <source>Ємність C дорівнює нулю: розрахуйте коло на сторінці «Дослідження резонансу напруг» з C, більшою за 0.</source>
+        <translation>The capacitance C is zero: calculate the circuit on the “Voltage resonance investigation” page with C greater than 0.</translation>
+    </message>
+    <message>
+        <source>Напруга U дорівнює нулю: струму в колі немає, тому криві струму, напруг і cos φ нульові, а смуги пропускання немає.</source>
+        <translation>The voltage U is zero: there is no current in the circuit, so the curves of the current, the voltages and cos φ are zero, and there is no bandwidth.</translation>
+    </message>
+</context>
+<context>
+    <name>curves</name>
+    <message>
+        <source>Графік залежності струму електричного кола від величини ємності конденсатора С</source>
+        <translation>Circuit current versus the capacitance C of the capacitor</translation>
+    </message>
+    <message>
+        <source>Струм - І (А)</source>
+        <translation>Current - I (A)</translation>
+    </message>
+    <message>
+        <source>Графік залежності напруг на елементах електричного кола від величини ємності конденсатора С</source>
+        <translation>Voltages across the circuit elements versus the capacitance C of the capacitor</translation>
+    </message>
+    <message>
+        <source>Напруги - Uк, Uс (B)</source>
+        <translation>Voltages - Ucoil, UC (V)</translation>
+    </message>
+    <message>
+        <source>Графік залежності коефіцієнта потужності електричного кола від величини ємності конденсатора С</source>
+        <translation>Circuit power factor versus the capacitance C of the capacitor</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності - cos ф</source>
+        <translation>Power factor - cos φ</translation>
+    </message>
+    <message>
+        <source>Графік залежності кута (ф) електричного кола від величини ємності конденсатора С</source>
+        <translation>Circuit angle (φ) versus the capacitance C of the capacitor</translation>
+    </message>
+    <message>
+        <source>Кут ф (кут зсуву між вектором напруги і вектором струму)</source>
+        <translation>Angle φ (phase angle between the voltage phasor and the current phasor)</translation>
+    </message>
+</context>
+<context>
+    <name>frequency</name>
+    <message>
+        <source>Залежність струму електричного кола від частоти f</source>
+        <translation>Circuit current versus frequency f</translation>
+    </message>
+    <message>
+        <source>Струм - І (А)</source>
+        <translation>Current - I (A)</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Залежність напруг на елементах електричного кола від частоти f</source>
+        <translation>Voltages across the circuit elements versus frequency f</translation>
+    </message>
+    <message>
+        <source>Напруги - Uк, Uс (B)</source>
+        <translation>Voltages - Ucoil, UC (V)</translation>
+    </message>
+    <message>
+        <source>Uк</source>
+        <translation>Ucoil</translation>
+    </message>
+    <message>
+        <source>Uк, В</source>
+        <translation>Ucoil, V</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uс</source>
+        <translation>UC</translation>
+    </message>
+    <message>
+        <source>Uс, В</source>
+        <translation>UC, V</translation>
+    </message>
+    <message>
+        <source>Залежність коефіцієнта потужності електричного кола від частоти f</source>
+        <translation>Circuit power factor versus frequency f</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності - cos ф</source>
+        <translation>Power factor - cos φ</translation>
+    </message>
+    <message>
+        <source>cos φ</source>
+        <translation>cos φ</translation>
+    </message>
+    <message>
+        <source>Залежність кута (ф) електричного кола від частоти f</source>
+        <translation>Circuit phase angle (φ) versus frequency f</translation>
+    </message>
+    <message>
+        <source>Кут ф (градуси)</source>
+        <translation>Phase angle φ (degrees)</translation>
+    </message>
+    <message>
+        <source>φ</source>
+        <translation>φ</translation>
+    </message>
+    <message>
+        <source>φ, °</source>
+        <translation>φ, °</translation>
+    </message>
+    <message>
+        <source>Залежність опорів котушки, конденсатора і кола від частоти f</source>
+        <translation>Reactances of the coil and the capacitor and impedance of the circuit versus frequency f</translation>
+    </message>
+    <message>
+        <source>Опори - Xк, Xс, Z (Ом)</source>
+        <translation>Reactance, impedance - Xcoil, XC, Z (Ω)</translation>
+    </message>
+    <message>
+        <source>Xк</source>
+        <translation>Xcoil</translation>
+    </message>
+    <message>
+        <source>Xк, Ом</source>
+        <translation>Xcoil, Ω</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Xс</source>
+        <translation>XC</translation>
+    </message>
+    <message>
+        <source>Xс, Ом</source>
+        <translation>XC, Ω</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z, Ом</source>
+        <translation>Z, Ω</translation>
+    </message>
+    <message>
+        <source>Частота - f (Гц)</source>
+        <translation>Frequency - f (Hz)</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>f0, резонанс</source>
+        <translation>f0, resonance</translation>
+    </message>
+    <message>
+        <source>f, частота випробування</source>
+        <translation>f, test frequency</translation>
+    </message>
+    <message>
+        <source>смуга пропускання f1…f2</source>
+        <translation>bandwidth f1…f2</translation>
+    </message>
+    <message>
+        <source>Uс max: нижче f0 (Q &gt; 1/√2)</source>
+        <translation>UC max: below f0 (Q &gt; 1/√2)</translation>
+    </message>
+    <message>
+        <source>Uс найбільша при f → 0 (Q ≤ 1/√2)</source>
+        <translation>UC highest at f → 0 (Q ≤ 1/√2)</translation>
+    </message>
+    <message>
+        <source>Uк max: вище f0</source>
+        <translation>Ucoil max: above f0</translation>
+    </message>
+    <message>
+        <source>Uс max: %1</source>
+        <translation>UC max: %1</translation>
+    </message>
+    <message>
+        <source>Uк max: %1</source>
+        <translation>Ucoil max: %1</translation>
+    </message>
+    <message>
+        <source>Резонансна частота f0=%1.</source>
+        <translation>Resonant frequency f0=%1.</translation>
+    </message>
+    <message>
+        <source>Частота випробування котушки f=%1.</source>
+        <translation>Coil test frequency f=%1.</translation>
+    </message>
+    <message>
+        <source>Добротність Q=%1.</source>
+        <translation>Quality factor Q=%1.</translation>
+    </message>
+    <message>
+        <source>Смуга пропускання Δf=%1: від f1=%2 до f2=%3.</source>
+        <translation>Bandwidth Δf=%1: from f1=%2 to f2=%3.</translation>
+    </message>
+    <message>
+        <source>Смуги пропускання немає: струму в колі немає (U=0).</source>
+        <translation>No bandwidth: there is no current in the circuit (U=0).</translation>
+    </message>
+    <message>
+        <source>Напруга Uс найбільша при f=%1, нижче f0.</source>
+        <translation>Voltage UC is highest at f=%1, below f0.</translation>
+    </message>
+    <message>
+        <source>Напруга Uс найбільша при f → 0: Q ≤ 1/√2.</source>
+        <translation>Voltage UC is highest at f → 0: Q ≤ 1/√2.</translation>
+    </message>
+    <message>
+        <source>Напруга Uк найбільша при f=%1, вище f0.</source>
+        <translation>Voltage Ucoil is highest at f=%1, above f0.</translation>
+    </message>
+    <message>
+        <source>%1. Криві: %2. Вісь частот логарифмічна, від %3 до %4, %5 точок. </source>
+        <translation>%1. Curves: %2. Logarithmic frequency axis, from %3 to %4, %5 points. </translation>
+    </message>
+    <message>
+        <source>%1. Криві: %2. Вісь частот лінійна, від %3 до %4, %5 точок. </source>
+        <translation>%1. Curves: %2. Linear frequency axis, from %3 to %4, %5 points. </translation>
+    </message>
+    <message>
+        <source>Частотні характеристики будуть побудовані після розрахунку електричного кола.
+
+Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.</source>
+        <translation>The frequency response will be plotted after the circuit is calculated.
+
+First test the coil on the “Coil test” page, then on the “Voltage resonance investigation” page set Uin and C and press OK.</translation>
+    </message>
+    <message>
+        <source>Не вдається прочитати число «%1» у полі «%2».</source>
+        <translation>Cannot read the number “%1” in the field “%2”.</translation>
+    </message>
+    <message>
+        <source>f початкова</source>
+        <translation>f start</translation>
+    </message>
+    <message>
+        <source>f кінцева</source>
+        <translation>f end</translation>
+    </message>
+    <message>
+        <source>Точок</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики, %1</source>
+        <translation>Frequency response, %1</translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>C, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>f випробування, Гц</source>
+        <translation>f test, Hz</translation>
+    </message>
+    <message>
+        <source>Zк, Ом</source>
+        <translation>Zcoil, Ω</translation>
+    </message>
+    <message>
+        <source>Rк, Ом</source>
+        <translation>Rcoil, Ω</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+</context>
+<context>
+    <name>lab_report</name>
+    <message>
+        <source>Випробування котушки</source>
+        <translation>Coil test</translation>
+    </message>
+    <message>
+        <source>Дослідження електричного кола</source>
+        <translation>Circuit investigation</translation>
+    </message>
+    <message>
+        <source>Графіки</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Таблиці точок графіків</source>
+        <translation>Tables of graph points</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Розрахункові формули</source>
+        <translation>Calculation formulas</translation>
+    </message>
+    <message>
+        <source>Повний опір котушки: Zк = Uк / Iк (змінний струм).</source>
+        <translation>Coil impedance: Zcoil = Ucoil / Icoil (AC).</translation>
+    </message>
+    <message>
+        <source>Активний опір котушки: Rк = Uк / Iк (постійний струм).</source>
+        <translation>Coil resistance: Rcoil = Ucoil / Icoil (DC).</translation>
+    </message>
+    <message>
+        <source>Реактивний опір котушки: Xк = √(Zк² − Rк²).</source>
+        <translation>Coil reactance: Xcoil = √(Zcoil² − Rcoil²).</translation>
+    </message>
+    <message>
+        <source>Індуктивність котушки: Lк = Xк / ω, де ω = 2πf.</source>
+        <translation>Coil inductance: Lcoil = Xcoil / ω, where ω = 2πf.</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності котушки: cos φк = Rк / Zк.</source>
+        <translation>Coil power factor: cos φcoil = Rcoil / Zcoil.</translation>
+    </message>
+    <message>
+        <source>Ємність резонансу: C рез = 1 / (ω² Lк).</source>
+        <translation>Resonant capacitance: Cres = 1 / (ω² Lcoil).</translation>
+    </message>
+    <message>
+        <source>Реактивний опір конденсатора: Xс = 1 / (ωC).</source>
+        <translation>Capacitor reactance: XC = 1 / (ωC).</translation>
+    </message>
+    <message>
+        <source>Повний опір кола: Z = √(Rк² + (Xк − Xс)²).</source>
+        <translation>Circuit impedance: Z = √(Rcoil² + (Xcoil − XC)²).</translation>
+    </message>
+    <message>
+        <source>Струм кола (закон Ома): I = U / Z.</source>
+        <translation>Circuit current (Ohm&apos;s law): I = U / Z.</translation>
+    </message>
+    <message>
+        <source>Напруги: Uк = I·Zк, Uс = I·Xс.</source>
+        <translation>Voltages: Ucoil = I·Zcoil, UC = I·XC.</translation>
+    </message>
+    <message>
+        <source>Потужності: S = U·I, P = I²·Rк, Qк = I²·Xк, Qс = I²·Xс, Q = Qк − Qс.</source>
+        <translation>Powers: S = U·I, P = I²·Rcoil, Qcoil = I²·Xcoil, QC = I²·XC, Q = Qcoil − QC.</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт потужності та кут зсуву: cos φ = P / S, φ = arctg((Xк − Xс) / Rк).</source>
+        <translation>Power factor and phase angle: cos φ = P / S, φ = arctan((Xcoil − XC) / Rcoil).</translation>
+    </message>
+    <message>
+        <source>Резонанс напруг: Xк = Xс, тобто ω0 = 1 / √(Lк C), f0 = ω0 / 2π.</source>
+        <translation>Voltage resonance: Xcoil = XC, i.e. ω0 = 1 / √(Lcoil C), f0 = ω0 / 2π.</translation>
     </message>
 </context>
 <context>
@@ -692,6 +1977,343 @@ Help: %1 --help
     <message>
         <source>Мову змінено: вона діятиме, коли програму буде запущено знову.</source>
         <translation>The language is changed: it takes effect when the program is started again.</translation>
+    </message>
+</context>
+<context>
+    <name>phasor</name>
+    <message>
+        <source>к</source>
+        <extracomment>The subscript of the coil&apos;s quantities (Uк, φк).</extracomment>
+        <translation>coil</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <extracomment>The subscript of the capacitor&apos;s quantities (Uс).</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>UR</source>
+        <translation>UR</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>UL</source>
+        <translation>UL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Uк</source>
+        <translation>Ucoil</translation>
+    </message>
+    <message>
+        <source>Uс</source>
+        <translation>UC</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Векторна діаграма буде побудована після розрахунку електричного кола.
+
+Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.</source>
+        <translation>The phasor diagram will be drawn after the circuit is calculated.
+
+First test the coil on the “Coil test” page, then on the “Voltage resonance investigation” page set Uin and C and press OK.</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <extracomment>Before the scale marks of the diagram: a length per ampere and per volt.</extracomment>
+        <translation>Scale:</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>С, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source># Вхідні дані</source>
+        <translation># Input data</translation>
+    </message>
+    <message>
+        <source># Поточні криві</source>
+        <translation># Present curves</translation>
+    </message>
+    <message>
+        <source> (залишені %1)</source>
+        <translation> (kept %1)</translation>
+    </message>
+    <message>
+        <source># Залишені криві %1</source>
+        <translation># Kept curves %1</translation>
+    </message>
+    <message>
+        <source>Мета роботи</source>
+        <translation>Aim of the work</translation>
+    </message>
+    <message>
+        <source>%1. Контрольні запитання</source>
+        <translation>%1. Review questions</translation>
+    </message>
+    <message>
+        <source>%1. Висновок</source>
+        <translation>%1. Conclusion</translation>
+    </message>
+    <message>
+        <source>Виконав(ла): </source>
+        <translation>Done by: </translation>
+    </message>
+    <message>
+        <source>Група: </source>
+        <translation>Group: </translation>
+    </message>
+    <message>
+        <source>Дата: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Викладач: </source>
+        <translation>Instructor: </translation>
+    </message>
+    <message>
+        <source>Не виконано: </source>
+        <translation>Not done: </translation>
+    </message>
+    <message>
+        <source>Таблиця %1 – %2</source>
+        <translation>Table %1 – %2</translation>
+    </message>
+    <message>
+        <source>Рис. %1 – %2</source>
+        <translation>Fig. %1 – %2</translation>
+    </message>
+    <message>
+        <source>Зображення PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Таблиця CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Друкувати</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже існує.
+Замінити його?</source>
+        <translation>The file “%1” already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Замінити</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Зберегти зображення</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Зберегти дані</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Попередній перегляд</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Не вдалося надрукувати «%1»</source>
+        <translation>Could not print “%1”</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4</source>
+        <translation>U=%1 V, Rcoil=%2 Ω, Xcoil=%3 Ω, step %4</translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>Rк, Ом</source>
+        <translation>Rcoil, Ω</translation>
+    </message>
+    <message>
+        <source>Xк, Ом</source>
+        <translation>Xcoil, Ω</translation>
+    </message>
+    <message>
+        <source>С початкова, мкФ</source>
+        <translation>C start, µF</translation>
+    </message>
+    <message>
+        <source>С кінцева, мкФ</source>
+        <translation>C end, µF</translation>
+    </message>
+    <message>
+        <source>Крок зміни С, мкФ</source>
+        <translation>C step, µF</translation>
+    </message>
+</context>
+<context>
+    <name>work</name>
+    <message>
+        <source>Робота Tolvik (*.%1)</source>
+        <translation>Tolvik work (*.%1)</translation>
+    </message>
+    <message>
+        <source>Відновити роботу</source>
+        <translation>Restore work</translation>
+    </message>
+    <message>
+        <source>Попередній сеанс роботи з програмою завершився, не закривши вікна (збій, вимкнення живлення).
+Відновити роботу з автоматичної копії «%1»?</source>
+        <translation>The previous session of the program ended without its window being closed (a crash, a power cut).
+Restore the work from the automatic copy “%1”?</translation>
+    </message>
+    <message>
+        <source>Відновити</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>файл більший за %1 МіБ</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>у полі «%1» %2</source>
+        <extracomment>%1 names a place in the file; %2 says what is wrong there (a phrase marked below).</extracomment>
+        <translation>the field “%1” %2</translation>
+    </message>
+    <message>
+        <source>очікується об&apos;єкт</source>
+        <translation>should be an object</translation>
+    </message>
+    <message>
+        <source>немає</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>очікується масив</source>
+        <translation>should be an array</translation>
+    </message>
+    <message>
+        <source>має неприпустиму кількість елементів</source>
+        <translation>has an invalid number of elements</translation>
+    </message>
+    <message>
+        <source>очікується число</source>
+        <translation>should be a number</translation>
+    </message>
+    <message>
+        <source>має нескінченне значення</source>
+        <translation>has an infinite value</translation>
+    </message>
+    <message>
+        <source>очікується true або false</source>
+        <translation>should be true or false</translation>
+    </message>
+    <message>
+        <source>очікується текст</source>
+        <translation>should be a text</translation>
+    </message>
+    <message>
+        <source>має задовгий текст</source>
+        <translation>has too long a text</translation>
+    </message>
+    <message>
+        <source>має неприпустимий колір</source>
+        <translation>has an invalid colour</translation>
+    </message>
+    <message>
+        <source>перевищує межу кількості точок</source>
+        <translation>exceeds the limit on the number of points</translation>
+    </message>
+    <message>
+        <source>зайве</source>
+        <translation>is not expected</translation>
+    </message>
+    <message>
+        <source>виходить за межі поля</source>
+        <translation>is outside the field’s range</translation>
+    </message>
+    <message>
+        <source>містить символи, яких поле не приймає</source>
+        <translation>contains characters the field does not accept</translation>
+    </message>
+    <message>
+        <source>називає сторінку, якої не видно</source>
+        <translation>names a page that is not shown</translation>
+    </message>
+    <message>
+        <source>має бути кома або крапка</source>
+        <translation>should be a comma or a point</translation>
+    </message>
+    <message>
+        <source>має невідоме значення</source>
+        <translation>has an unknown value</translation>
+    </message>
+    <message>
+        <source>файл порожній</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>це не файл роботи: текст JSON пошкоджений або обрізаний (позиція %1: %2)</source>
+        <translation>this is not a work file: its JSON text is damaged or cut off (position %1: %2)</translation>
+    </message>
+    <message>
+        <source>це не файл роботи Tolvik, а дані іншої програми</source>
+        <translation>this is not a Tolvik work file but data of another program</translation>
+    </message>
+    <message>
+        <source>у полі «version» очікується номер версії формату</source>
+        <translation>the field “version” should be the number of the format’s version</translation>
+    </message>
+    <message>
+        <source>файл записано новішою версією програми (формат %1, ця програма читає формат %2 і старіші)</source>
+        <translation>the file was written by a newer version of the program (format %1; this program reads format %2 and older)</translation>
     </message>
 </context>
 </TS>
