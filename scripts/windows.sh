@@ -165,7 +165,10 @@ if ((check_installer)); then
     wine "$build/Tolvik-$version-setup.exe" /S
     wineserver --wait
     [[ -f $installed/Tolvik.exe && -f $installed/platforms/qwindows.dll ]]
-    find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Tolvik.lnk' | grep -q .
+    # Qt's own Ukrainian, for Qt's dialogs and buttons.
+    [[ -f $installed/translations/qtbase_uk.qm ]]
+    # The Start-menu folder is "Tolvik", without the version.
+    find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Tolvik/Tolvik.lnk' | grep -q .
     reported=$(wine "$installed/Tolvik.exe" --version | tr -d '\r' | head -1)
     echo "Installed program: $reported"
     [[ $reported == "Tolvik $version" ]]

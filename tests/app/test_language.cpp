@@ -126,7 +126,9 @@ void TestLanguage::menuRemembersAndNotes()
 
 void TestLanguage::ukrainianByDefault()
 {
-    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_uk.qm"))
+    // Qt's translations are Qt's own (Debian) or beside the program (Windows).
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_uk.qm") &&
+        !QFile::exists(QCoreApplication::applicationDirPath() + "/translations/qtbase_uk.qm"))
         QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
     QMessageBox before(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(before.button(QMessageBox::Cancel)->text(), "Cancel");
