@@ -292,9 +292,9 @@ by testing it with DC and with AC.</translation>
         <source>   Для моделювання явища резонансу на 
 вхід електричного кола подаємо напругу 
 і змінюємо ємність конденсатора.</source>
-        <translation>   To model the resonance phenomenon, we apply 
-a voltage to the circuit input and vary 
-the capacitance of the capacitor.</translation>
+        <translation>   To model the resonance, we apply 
+a voltage to the circuit input and 
+vary the capacitance of the capacitor.</translation>
     </message>
     <message>
         <source>Вхідні параметри:</source>

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 #include "language/language.h"
 
+#include "language/fit_texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -81,6 +83,8 @@ bool install(QCoreApplication &application, const QString &code)
             return false;
         }
         QCoreApplication::installTranslator(translator);
+        // Longer words than the forms were laid out for.
+        fitTextsOfEveryWindow(application);
     }
     installQtTranslations(application, code);
     return true;

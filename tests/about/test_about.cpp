@@ -86,9 +86,15 @@ void TestAbout::showPutsFocusOnOk()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), okButton(form));
 
-    // The OK button is the only control of the window that takes the focus.
+    // The OK button takes the focus, and after it only the language button,
+    // added last.
+    auto *language = form.findChild<QPushButton *>("Button2");
+    QVERIFY(language);
     for (QWidget *child : form.findChildren<QWidget *>())
-        QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == okButton(form));
+        QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == okButton(form) || child == language);
+    QTest::keyClick(okButton(form), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), language);
+    QVERIFY(!language->isDefault() && !language->autoDefault());
 }
 
 void TestAbout::keys_data()

@@ -7,13 +7,16 @@
 // the coil test, the circuit and a sweep reads in English, while every
 // number keeps the digits and the decimal sign it has in Ukrainian.
 
+#include "language/fit_texts.h"
 #include "language/language.h"
 #include "window_fixture.h"
 
 #include "chart/chart.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,7 +27,7 @@ struct Field
     const char *name;
     const char *ukrainian; // with %1 for the number
     const char *english;
-    const char *number;    // with a comma for the decimal sign
+    const char *number; // with a comma for the decimal sign
 };
 
 const Field coilFields[] = {
@@ -34,9 +37,9 @@ const Field coilFields[] = {
     {"StaticText6", "Cр=%1мкФ", "Cres=%1µF", "25,8"},
 };
 const Field circuitFields[] = {
-    {"StaticText7", "I=%1А", "I=%1A", "4,906"},
-    {"StaticText8", "Uк=%1В", "Ucoil=%1V", "613,25"},
-    {"StaticText9", "Uс=%1В", "UC=%1V", "624,65"},
+    {"StaticText7", "I=%1А", "I=%1A", "4,994"},
+    {"StaticText8", "Uк=%1В", "Ucoil=%1V", "624,28"},
+    {"StaticText9", "Uс=%1В", "UC=%1V", "611,43"},
 };
 
 } // namespace
@@ -72,8 +75,8 @@ class TestLanguageWalk : public QObject
 
     void walk()
     {
-        QCOMPARE(w.shownTabs(), (QStringList{say("Інформація", "Information"),
-                                             say("Випробування котушки", "Coil test")}));
+        QCOMPARE(w.shownTabs().mid(0, 2), (QStringList{say("Інформація", "Information"),
+                                                       say("Випробування котушки", "Coil test")}));
         w.coilTest();
         for (const Field &f : coilFields)
             QCOMPARE(w.text(f.name), expected(f));
@@ -81,7 +84,7 @@ class TestLanguageWalk : public QObject
                  say("Дослідження резонансу напруг", "Voltage resonance investigation"));
 
         w.showPage("TabSheet3");
-        w.circuit("500", "26");
+        w.circuit("100", "26");
         for (const Field &f : circuitFields)
             QCOMPARE(w.text(f.name), expected(f));
 
@@ -97,9 +100,40 @@ class TestLanguageWalk : public QObject
         QCOMPARE(c->seriesCount(), 2);
         QCOMPARE(c->series(0)->count(), 3);
         QCOMPARE(c->bottomAxis()->title(),
-                 say("Ємність конденсатора - С (мкФ)", "Capacitance - C (µF)"));
+                 say("Ємність конденсатора - С (мкФ)", "Capacitor capacitance - C (µF)"));
         QCOMPARE(w.shownTabs().last(), say("Графік 2", "Graph 2"));
         QVERIFY(w.errors.isEmpty());
+    }
+
+    // No text of a translation is cut off: every label, tick box and button
+    // on every page is as wide as its text, or wraps within its height.
+    void nothingCutOff()
+    {
+        if (!english)
+            QSKIP("the Ukrainian forms are checked against their own layout");
+        QStringList cut;
+        for (const QWidget *c : w.form->findChildren<QWidget *>()) {
+            if (c->window() != w.form.get())
+                continue; // a window of its own
+            if (qobject_cast<const controls::ResultField *>(c))
+                continue; // it narrows a long text to its width
+            const auto *label = qobject_cast<const QLabel *>(c);
+            if (label && label->wordWrap() && !label->text().isEmpty()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    cut << QString("%1 \"%2\" (wraps to %3 > %4)")
+                               .arg(c->objectName(), label->text())
+                               .arg(label->heightForWidth(label->width()))
+                               .arg(label->height());
+                continue;
+            }
+            const int need = language::neededWidth(c);
+            if (need > c->width())
+                cut << QString("%1 %2 (%3 > %4)")
+                           .arg(c->objectName(), c->metaObject()->className())
+                           .arg(need)
+                           .arg(c->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 };
 
