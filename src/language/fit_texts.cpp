@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+#include <utility>
+
 namespace language {
 
 namespace {
@@ -19,6 +22,10 @@ namespace {
 int neededWidth(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // Labels of the program's own kinds (result fields, the clock) fit
+        // their texts themselves.
+        if (w->metaObject() != &QLabel::staticMetaObject)
+            return 0;
         if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
             return 0;
         return label->sizeHint().width();
@@ -41,8 +48,35 @@ int neededWidth(const QWidget *w)
 
 namespace {
 
-// True when the rectangle lies in the parent and over no other shown
-// control but those that hold the whole control (its frames).
+// The free stretch of the control's row in its parent: from the nearest
+// control on its left to the nearest on its right, counting hidden ones (they
+// may show later) but not those that hold the whole control (its frames).
+// Empty when another control overlaps it already.
+std::pair<int, int> freeRow(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    const QRect box = w->geometry();
+    int left = 0;
+    int right = parent->width() - 1;
+    for (const QObject *child : parent->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == w || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        if (g.contains(box) || g.bottom() < box.top() || g.top() > box.bottom())
+            continue;
+        if (g.right() < box.left())
+            left = std::max(left, g.right() + 1);
+        else if (g.left() > box.right())
+            right = std::min(right, g.left() - 1);
+        else
+            return {box.left(), box.right()};
+    }
+    return {left, right};
+}
+
+// True when the rectangle lies in the parent and over no other control but
+// those that hold the whole control.
 bool isFree(const QWidget *w, const QRect &wanted)
 {
     const QWidget *parent = w->parentWidget();
@@ -50,11 +84,9 @@ bool isFree(const QWidget *w, const QRect &wanted)
         return false;
     for (const QObject *child : parent->children()) {
         const auto *other = qobject_cast<const QWidget *>(child);
-        if (!other || other == w || other->isWindow() || other->isHidden())
+        if (!other || other == w || other->isWindow())
             continue;
-        if (other->geometry().contains(w->geometry()))
-            continue;
-        if (other->geometry().intersects(wanted))
+        if (!other->geometry().contains(w->geometry()) && other->geometry().intersects(wanted))
             return false;
     }
     return true;
@@ -77,17 +109,17 @@ void fit(QWidget *w)
     const QRect box = w->geometry();
     if (need <= box.width())
         return;
-    const int more = need - box.width();
-    QRect wanted = box;
-    const Qt::Alignment align = horizontalAlignment(w);
-    if (align & Qt::AlignRight)
-        wanted.setLeft(box.left() - more);
-    else if (align & Qt::AlignHCenter)
-        wanted.adjust(-(more + 1) / 2, 0, more - (more + 1) / 2, 0);
-    else
-        wanted.setRight(box.right() + more);
-    if (isFree(w, wanted)) {
-        w->setGeometry(wanted);
+    const auto [left, right] = freeRow(w);
+    if (need <= right - left + 1) {
+        // Grown on the side its text runs to, then kept within the row.
+        const Qt::Alignment align = horizontalAlignment(w);
+        int start = box.left();
+        if (align & Qt::AlignRight)
+            start = box.right() + 1 - need;
+        else if (align & Qt::AlignHCenter)
+            start = box.left() - (need - box.width()) / 2;
+        start = std::clamp(start, left, right + 1 - need);
+        w->setGeometry(start, box.top(), need, box.height());
         return;
     }
     // A label wraps within its width into the free space below it.

@@ -17,7 +17,8 @@ namespace language {
 
 // The width a label, tick box or button needs to show its whole text on one
 // line; 0 for a control whose text is not measured this way (a wrapping or
-// empty label, a picture, any other control).
+// empty label, a picture, a label of the program's own kind, any other
+// control).
 int neededWidth(const QWidget *control);
 
 // Fits the texts of every control in the window and its pages.

@@ -115,8 +115,6 @@ class TestLanguageWalk : public QObject
         for (const QWidget *c : w.form->findChildren<QWidget *>()) {
             if (c->window() != w.form.get())
                 continue; // a window of its own
-            if (qobject_cast<const controls::ResultField *>(c))
-                continue; // it narrows a long text to its width
             const auto *label = qobject_cast<const QLabel *>(c);
             if (label && label->wordWrap() && !label->text().isEmpty()) {
                 if (label->heightForWidth(label->width()) > label->height())
