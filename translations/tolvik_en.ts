@@ -731,7 +731,7 @@ vary the capacitance of the capacitor.</translation>
     </message>
     <message>
         <source>Колектив авторів</source>
-        <translation>Team of authors</translation>
+        <translation>Authors</translation>
     </message>
     <message>
         <source>ОК</source>

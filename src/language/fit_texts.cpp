@@ -51,9 +51,11 @@ namespace {
 // The free stretch of the control's row in its parent: from the nearest
 // control on its left to the nearest on its right, counting hidden ones (they
 // may show later) but not those that hold the whole control (its frames).
-// Empty when another control overlaps it already.
+// Empty when another control overlaps it already. A grown text keeps a
+// little distance from its neighbours.
 std::pair<int, int> freeRow(const QWidget *w)
 {
+    constexpr int gap = 2;
     const QWidget *parent = w->parentWidget();
     const QRect box = w->geometry();
     int left = 0;
@@ -66,9 +68,9 @@ std::pair<int, int> freeRow(const QWidget *w)
         if (g.contains(box) || g.bottom() < box.top() || g.top() > box.bottom())
             continue;
         if (g.right() < box.left())
-            left = std::max(left, g.right() + 1);
+            left = std::max(left, std::min(box.left(), g.right() + 1 + gap));
         else if (g.left() > box.right())
-            right = std::min(right, g.left() - 1);
+            right = std::min(right, std::max(box.right(), g.left() - 1 - gap));
         else
             return {box.left(), box.right()};
     }
