@@ -35,6 +35,7 @@
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
 #include "chart/line_series.h"
+#include "chart/repaint_pacer.h"
 #include "chart/scale.h"
 
 #include <QColor>
@@ -217,6 +218,8 @@ class Chart : public QWidget
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    // A repaint for new points, now or when the pacer's hold ends.
+    void repaintForPoints();
     // Background, bevels, title and 3D walls, copied from an image while
     // the chart's size and look stay (inside render()).
     StaticLook staticLook(const QPaintDevice *device, const QRect &rect, const Frame &f) const;
@@ -264,6 +267,9 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
+
+    RepaintPacer pacer_;
+    QTimer heldRepaint_; // the repaint for new points asked for during a hold
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
     std::unique_ptr<RenderCache> cache_;    // checked against the look by every drawing
