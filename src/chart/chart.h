@@ -24,6 +24,13 @@
 // they are copied, with all else behind the live curves, from an image drawn
 // once per view (size, look, axes as drawn, kept sets); vector devices, and
 // axes that change at every drawing (a sweep they follow), get them stroked.
+//
+// New points ask for a repaint through a pacer (repaint_pacer.h): after a
+// paint slower than a few milliseconds the next repaint waits as long again,
+// so points added faster than the chart can be painted (a sweep's timer, kept
+// curves on a slow computer) keep their pace and are shown together at the
+// next paint. Every paint is the whole drawing of the chart as it is then.
+//
 // A right click that does not move past the drag distance, or the keyboard's
 // context-menu key on the chart, asks the chart's owner for a menu
 // (menuRequested()).
