@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace chart {
@@ -42,6 +44,9 @@ Chart::Chart(QWidget *parent)
         connect(axis, &Axis::changed, this, qOverload<>(&QWidget::update));
     animation_.setInterval(animationInterval);
     connect(&animation_, &QTimer::timeout, this, &Chart::animationStep);
+    heldRepaint_.setSingleShot(true);
+    heldRepaint_.setTimerType(Qt::PreciseTimer);
+    connect(&heldRepaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 Chart::~Chart() = default;
@@ -76,7 +81,7 @@ LineSeries *Chart::addSeries(const QColor &seriesColor)
 {
     auto *series = new LineSeries(this);
     series->setSeriesColor(seriesColor);
-    connect(series, &LineSeries::changed, this, qOverload<>(&QWidget::update));
+    connect(series, &LineSeries::changed, this, &Chart::repaintForPoints);
     series_.push_back(series);
     update();
     emit seriesAdded(series);
@@ -251,8 +256,21 @@ QSize Chart::sizeHint() const
     return {400, 250};
 }
 
-void Chart::paintEvent(QPaintEvent *)
+void Chart::repaintForPoints()
 {
+    const RepaintPacer::Duration wait = pacer_.wait(RepaintPacer::Clock::now());
+    if (wait == RepaintPacer::Duration::zero())
+        update();
+    else if (!heldRepaint_.isActive())
+        heldRepaint_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void Chart::paintEvent(QPaintEvent *event)
+{
+    const RepaintPacer::Clock::time_point start = RepaintPacer::Clock::now();
+    // A paint of the whole chart shows every point: a held repaint is done.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        heldRepaint_.stop();
     QPainter painter(this);
     // The controls on the chart paint themselves over it.
     render(painter, rect(), ControlsOnChart::Left);
@@ -261,6 +279,8 @@ void Chart::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(dragStart_, dragNow_).normalized());
     }
+    painter.end();
+    pacer_.painted(start, RepaintPacer::Clock::now());
 }
 
 void Chart::mousePressEvent(QMouseEvent *event)

@@ -24,6 +24,13 @@
 // they are copied, with all else behind the live curves, from an image drawn
 // once per view (size, look, axes as drawn, kept sets); vector devices, and
 // axes that change at every drawing (a sweep they follow), get them stroked.
+//
+// New points ask for a repaint through a pacer (repaint_pacer.h): after a
+// paint slower than a few milliseconds the next repaint waits as long again,
+// so points added faster than the chart can be painted (a sweep's timer, kept
+// curves on a slow computer) keep their pace and are shown together at the
+// next paint. Every paint is the whole drawing of the chart as it is then.
+//
 // A right click that does not move past the drag distance, or the keyboard's
 // context-menu key on the chart, asks the chart's owner for a menu
 // (menuRequested()).
@@ -35,6 +42,7 @@
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
 #include "chart/line_series.h"
+#include "chart/repaint_pacer.h"
 #include "chart/scale.h"
 
 #include <QColor>
@@ -217,6 +225,8 @@ class Chart : public QWidget
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    // A repaint for new points, now or when the pacer's hold ends.
+    void repaintForPoints();
     // Background, bevels, title and 3D walls, copied from an image while
     // the chart's size and look stay (inside render()).
     StaticLook staticLook(const QPaintDevice *device, const QRect &rect, const Frame &f) const;
@@ -264,6 +274,9 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
+
+    RepaintPacer pacer_;
+    QTimer heldRepaint_; // the repaint for new points asked for during a hold
 
     std::unique_ptr<CurveScratch> scratch_; // reused by every drawing
     std::unique_ptr<RenderCache> cache_;    // checked against the look by every drawing

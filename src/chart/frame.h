@@ -67,7 +67,7 @@ class LabelCache
     void use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint);
     // The labels known at a step, by value.
     std::map<double, Label> &atStep(double step);
-    // The width of an axis title.
+    // The width of an axis title or a kept set's legend text.
     double width(const QString &title, const QFontMetricsF &metrics);
 
   private:

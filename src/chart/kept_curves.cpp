@@ -106,8 +106,16 @@ void Chart::paintKept(QPainter &painter, const Frame &f) const
         for (const KeptCurve &curve : kept_[std::size_t(k)].curves) {
             traceCurve(curve.points, curve.seriesColor, f.x.map, f.y.map, f.front.width(),
                        *scratch_);
-            for (QRgb &c : scratch_->colors)
-                c = keptTone(QColor::fromRgba(c)).rgba();
+            // A curve has few colours, most often one: each toned once.
+            QRgb from = 0;
+            QRgb toned = keptTone(QColor::fromRgba(from)).rgba();
+            for (QRgb &c : scratch_->colors) {
+                if (c != from) {
+                    from = c;
+                    toned = keptTone(QColor::fromRgba(c)).rgba();
+                }
+                c = toned;
+            }
             drawLine(painter, *scratch_, keptPen(k));
         }
     }
@@ -123,7 +131,7 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
     const double row = metrics.height() + 2;
     double textWidth = 0;
     for (const KeptCurves &set : kept_)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(set.label));
+        textWidth = std::max(textWidth, cache_->labels.width(set.label, metrics));
     const QSizeF size(legendPad + sampleLength + legendPad + textWidth + legendPad,
                       2 * legendPad + row * keptCount());
 
