@@ -92,9 +92,9 @@ void TestAbout::showPutsFocusOnOk()
     QVERIFY(language);
     for (QWidget *child : form.findChildren<QWidget *>())
         QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == okButton(form) || child == language);
+    QVERIFY(!language->isDefault() && !language->autoDefault());
     QTest::keyClick(okButton(form), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), language);
-    QVERIFY(!language->isDefault() && !language->autoDefault());
 }
 
 void TestAbout::keys_data()
