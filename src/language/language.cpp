@@ -70,6 +70,12 @@ QString chosen(const QString &fromCommandLine)
     return code.isEmpty() ? QString::fromLatin1(source) : code;
 }
 
+bool loadTranslation(QTranslator &translator, const QString &code)
+{
+    return code != QLatin1String(source) &&
+           translator.load(QStringLiteral("tolvik_") + code, translationsFolder);
+}
+
 bool install(QCoreApplication &application, const QString &code)
 {
     if (!available().contains(code)) {
@@ -78,7 +84,7 @@ bool install(QCoreApplication &application, const QString &code)
     }
     if (code != QLatin1String(source)) {
         auto *translator = new QTranslator(&application);
-        if (!translator->load(QStringLiteral("tolvik_") + code, translationsFolder)) {
+        if (!loadTranslation(*translator, code)) {
             delete translator;
             return false;
         }

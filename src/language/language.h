@@ -24,6 +24,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace language {
 
@@ -46,6 +47,11 @@ void remember(const QString &code);
 // The language to speak: the command line's choice when it is not empty,
 // else the remembered one, else Ukrainian.
 QString chosen(const QString &fromCommandLine);
+
+// Loads the program's built-in translation for the language into the
+// translator; false for Ukrainian (the texts need none) and for a language
+// without one.
+bool loadTranslation(QTranslator &translator, const QString &code);
 
 // Installs the program's translation for the language (none for Ukrainian)
 // and Qt's; false when the language is not available, and the program then

@@ -43,8 +43,7 @@ QString LanguageMenu::restartNote(const QString &chosen)
     const QString now = QCoreApplication::translate("language::LanguageMenu", restartText);
     QString then = QString::fromUtf8(restartText);
     QTranslator translator;
-    if (chosen != QLatin1String(source) &&
-        translator.load(QStringLiteral("tolvik_") + chosen, QStringLiteral(":/i18n"))) {
+    if (loadTranslation(translator, chosen)) {
         const QString translated = translator.translate("language::LanguageMenu", restartText);
         if (!translated.isEmpty())
             then = translated;
