@@ -87,8 +87,12 @@ if [[ ! -f $qt_prefix/.complete ]]; then
     # with the windows and offscreen platforms. The wintab header is not in
     # Debian's source, hence no tablet events; without OpenGL the windows
     # platform needs dynamic GL off.
+    # Qt's build remembers its toolchain file by path; a copy in the cache
+    # lets an unfinished build resume from any clone of the repository.
+    mkdir -p "$cache"
+    cmp -s "$toolchain" "$cache/mingw-w64.cmake" || cp "$toolchain" "$cache/mingw-w64.cmake"
     cmake -G Ninja -S "$qt_src" -B "$cache/qt-build" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DCMAKE_BUILD_TYPE=Release \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
