@@ -2315,5 +2315,9 @@ Restore the work from the automatic copy “%1”?</translation>
         <source>файл записано новішою версією програми (формат %1, ця програма читає формат %2 і старіші)</source>
         <translation>the file was written by a newer version of the program (format %1; this program reads format %2 and older)</translation>
     </message>
+    <message>
+        <source>називає сторінку, якої немає</source>
+        <translation>names a page that does not exist</translation>
+    </message>
 </context>
 </TS>

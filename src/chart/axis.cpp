@@ -47,6 +47,11 @@ void Axis::setFixedRange(double minimum, double maximum)
     emit changed();
 }
 
+void Axis::setEnds(const AxisEnds &ends)
+{
+    assign(ends_, ends);
+}
+
 void Axis::setAutomaticMinimum(bool on)
 {
     assign(ends_.automaticMinimum, on);

@@ -44,6 +44,8 @@ class Axis : public QObject
     void setMaximum(double value);
     // Fixes both ends at minimum..maximum (as zoom, scroll and undo do).
     void setFixedRange(double minimum, double maximum);
+    // Both values and both flags as given (a saved axis put back).
+    void setEnds(const AxisEnds &ends);
     void setAutomaticMinimum(bool on);
     void setAutomaticMaximum(bool on);
     void setTickLength(int pixels);

@@ -190,6 +190,28 @@ void Chart::undoZoom()
     moveTo(target);
 }
 
+Chart::ZoomState Chart::zoomState() const
+{
+    ZoomState state{bottomAxis_->ends(), leftAxis_->ends(), std::nullopt};
+    if (animation_.isActive()) {
+        state.x = {animationTo_.x.min, animationTo_.x.max, false, false};
+        state.y = {animationTo_.y.min, animationTo_.y.max, false, false};
+    }
+    if (preZoom_)
+        state.undo = std::pair{preZoom_->x, preZoom_->y};
+    return state;
+}
+
+void Chart::setZoomState(const ZoomState &state)
+{
+    finishAnimation();
+    bottomAxis_->setEnds(state.x);
+    leftAxis_->setEnds(state.y);
+    preZoom_.reset();
+    if (state.undo)
+        preZoom_ = Ranges{state.undo->first, state.undo->second};
+}
+
 void Chart::moveTo(const Ranges &target)
 {
     animationTo_ = target;

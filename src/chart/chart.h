@@ -56,6 +56,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -144,6 +145,18 @@ class Chart : public QWidget
     // Gives each axis back, with both ends fixed, the range it had just before
     // the first zoom or scroll since the last undo; nothing if there was none.
     void undoZoom();
+    // What zoom and scroll have made of the view, to be put back later (a
+    // work file): both axes as stored and what undoZoom() would give back.
+    // During an animated zoom, the view it is going to.
+    struct ZoomState
+    {
+        AxisEnds x;
+        AxisEnds y;
+        std::optional<std::pair<Range, Range>> undo; // x, y
+    };
+    ZoomState zoomState() const;
+    // Puts a view back at once, without animation.
+    void setZoomState(const ZoomState &state);
 
     // Drawing: one drawing for the screen and for images. Controls lying on
     // the chart (its child widgets, such as legend patches) stay clear of the

@@ -28,6 +28,8 @@ struct AxisEnds
     double maximum = 0;
     bool automaticMinimum = false;
     bool automaticMaximum = false;
+
+    bool operator==(const AxisEnds &) const = default;
 };
 
 // The range of an axis by its rules: an end that follows the data becomes the

@@ -196,15 +196,29 @@ void TForm4::setDefaultRange(const core::CircuitInputs &state)
     m_writing = false;
 }
 
-TForm4::Inputs TForm4::inputs() const
+TForm4::Saved TForm4::saved() const
 {
-    return {m_state,
-            {ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text()},
-            {ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked()},
-            m_rangeEdited};
+    Saved saved{m_state,
+                {ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text()},
+                {ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked()},
+                m_rangeEdited,
+                static_cast<int>(currentSet()),
+                m_cursor,
+                {}};
+    for (int s = 0; s < frequency::chartSetCount; ++s) {
+        const chart::Chart *c = chartWidget(static_cast<ChartSet>(s));
+        Saved::ChartView &view = saved.charts[std::size_t(s)];
+        for (int k = 0; k < c->keptCount(); ++k)
+            view.kept.push_back(c->kept(k));
+        view.zoom = c->zoomState();
+        // A chart not filled since the last redraw spans the sweep once it is.
+        if (m_stale[std::size_t(s)])
+            view.zoom->x = {m_sweep.from, m_sweep.to, false, false};
+    }
+    return saved;
 }
 
-void TForm4::restore(const Inputs &in)
+void TForm4::restore(const Saved &in)
 {
     m_writing = true;
     {
@@ -221,14 +235,32 @@ void TForm4::restore(const Inputs &in)
     // A state whose curves the fields cannot make is kept without them, as a
     // failed redraw leaves it.
     m_state.reset();
+    bool drawn = false;
     try {
         const core::FrequencySweep sweep = readSweep();
         m_sweep = sweep;
-        if (in.state)
+        if (in.state) {
             redraw(*in.state, sweep);
+            drawn = true;
+        }
     } catch (const core::LabError &) {
         m_state = in.state;
     }
+    // Each chart filled before its zoom is put back: filling spans its axis
+    // over the sweep.
+    for (int s = 0; s < frequency::chartSetCount; ++s) {
+        const auto set = static_cast<ChartSet>(s);
+        const Saved::ChartView &view = in.charts[std::size_t(s)];
+        chart::Chart *c = chart(set);
+        c->setKept(view.kept);
+        if (view.zoom)
+            c->setZoomState(*view.zoom);
+    }
+    ui->PageControl1->setCurrentIndex(std::clamp(in.set, 0, frequency::chartSetCount - 1));
+    // The cursor stands only on the curves.
+    const bool onCurves =
+        drawn && in.cursor && *in.cursor >= m_sweep.from && *in.cursor <= m_sweep.to;
+    setCursor(onCurves ? in.cursor : std::nullopt);
 }
 
 core::FrequencySweep TForm4::readSweep() const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chart/chart.h"
 #include "core/frequency.h"
 #include "frequency/frequency_charts.h"
 
@@ -11,14 +12,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 
 namespace Ui {
 class Form4;
-}
-namespace chart {
-class Chart;
 }
 
 // The frequency characteristics window: how the circuit of the last circuit
@@ -66,17 +65,26 @@ class TForm4 : public QWidget
     // f0, Q, the band and the voltage peaks in words, as beside the charts.
     QString summaryText() const;
 
-    // What the window holds for the work file, and back: the circuit state,
-    // the fields as typed, the scale chosen and whether the range was typed.
-    struct Inputs
+    // What the window shows, for the work file, and back: the circuit state,
+    // the fields as typed, the scale chosen, whether the range was typed, the
+    // chart set in view, the cursor, and each chart's kept curves and zoom.
+    struct Saved
     {
+        struct ChartView
+        {
+            std::vector<chart::KeptCurves> kept;
+            std::optional<chart::Chart::ZoomState> zoom; // none: as drawn
+        };
         std::optional<core::CircuitInputs> state;
         std::array<QString, 3> texts;
         std::array<bool, 2> checked{};
         bool rangeEdited = false;
+        int set = 0;
+        std::optional<double> cursor;
+        std::array<ChartView, frequency::chartSetCount> charts;
     };
-    Inputs inputs() const;
-    void restore(const Inputs &inputs);
+    Saved saved() const;
+    void restore(const Saved &saved);
 
     // The current chart set's report tools, as its context menu offers them.
     void MenuItem1Click(); // "Копіювати зображення"

@@ -68,6 +68,56 @@ chart::PointStore storeOf(const work::Points &points)
     return store;
 }
 
+work::KeptSet keptSetOf(const chart::KeptCurves &kept)
+{
+    work::KeptSet set{s(kept.label), {}, {}};
+    for (const QString &detail : kept.details)
+        set.details.push_back(s(detail));
+    for (const chart::KeptCurve &curve : kept.curves)
+        set.curves.push_back({pointsOf(curve.points), curve.seriesColor});
+    return set;
+}
+
+chart::KeptCurves keptCurvesOf(const work::KeptSet &set)
+{
+    chart::KeptCurves curves{q(set.label), {}, {}};
+    for (const std::string &detail : set.details)
+        curves.details << q(detail);
+    for (const work::KeptCurve &curve : set.curves)
+        curves.curves.push_back({storeOf(curve.points), curve.seriesColor});
+    return curves;
+}
+
+work::AxisEnds axisOf(const chart::AxisEnds &a)
+{
+    return {a.minimum, a.maximum, a.automaticMinimum, a.automaticMaximum};
+}
+
+chart::AxisEnds axisOf(const work::AxisEnds &a)
+{
+    return {a.minimum, a.maximum, a.automaticMinimum, a.automaticMaximum};
+}
+
+work::View viewOf(const chart::Chart::ZoomState &zoom)
+{
+    work::View view{axisOf(zoom.x), axisOf(zoom.y), std::nullopt};
+    if (zoom.undo) {
+        const auto &[x, y] = *zoom.undo;
+        view.undo = std::array{x.min, x.max, y.min, y.max};
+    }
+    return view;
+}
+
+chart::Chart::ZoomState zoomOf(const work::View &view)
+{
+    chart::Chart::ZoomState zoom{axisOf(view.x), axisOf(view.y), std::nullopt};
+    if (view.undo) {
+        const auto &u = *view.undo;
+        zoom.undo = std::pair{chart::Range{u[0], u[1]}, chart::Range{u[2], u[3]}};
+    }
+    return zoom;
+}
+
 work::CircuitState stateOf(const core::CircuitInputs &in)
 {
     return {in.voltage, in.capacitance, in.frequency, in.coilZ, in.coilR, in.coilX};
@@ -302,15 +352,8 @@ work::Work TForm1::workState() const
         work::Chart &c = w.charts[g];
         for (const auto &[series, colour] : graph.series)
             c.series.push_back(pointsOf(series->points()));
-        for (int k = 0; k < graph.chart->keptCount(); ++k) {
-            const chart::KeptCurves &kept = graph.chart->kept(k);
-            work::KeptSet set{s(kept.label), {}, {}};
-            for (const QString &detail : kept.details)
-                set.details.push_back(s(detail));
-            for (const chart::KeptCurve &curve : kept.curves)
-                set.curves.push_back({pointsOf(curve.points), curve.seriesColor});
-            c.kept.push_back(std::move(set));
-        }
+        for (int k = 0; k < graph.chart->keptCount(); ++k)
+            c.kept.push_back(keptSetOf(graph.chart->kept(k)));
         if (graph.inputs) {
             const report::SweepInputs &in = *graph.inputs;
             c.sweep = work::SweepInputs{in.voltage, in.frequency, in.coilR, in.coilX,
@@ -319,17 +362,26 @@ work::Work TForm1::workState() const
         c.view3D = graph.chart->view3D();
         c.gradient = graph.chart->gradientVisible();
         c.colour = graph.chart->chartColor().rgba();
+        c.view = viewOf(graph.chart->zoomState());
     }
 
     if (m_phasor->state())
         w.phasor = stateOf(*m_phasor->state());
-    const TForm4::Inputs f = m_frequency->inputs();
+    const TForm4::Saved f = m_frequency->saved();
     if (f.state)
         w.frequency.state = stateOf(*f.state);
     for (std::size_t i = 0; i < 3; ++i)
         w.frequency.texts[i] = s(f.texts[i]);
     w.frequency.checked = f.checked;
     w.frequency.rangeEdited = f.rangeEdited;
+    w.frequency.page = f.set;
+    w.frequency.cursor = f.cursor;
+    for (std::size_t c = 0; c < f.charts.size(); ++c) {
+        for (const chart::KeptCurves &kept : f.charts[c].kept)
+            w.frequency.charts[c].kept.push_back(keptSetOf(kept));
+        if (f.charts[c].zoom)
+            w.frequency.charts[c].view = viewOf(*f.charts[c].zoom);
+    }
 
     const TForm5::Fields r = m_report->typed();
     w.report = {s(r.student), s(r.group), s(r.date), s(r.instructor), {}, s(r.conclusion), {}};
@@ -417,14 +469,8 @@ void TForm1::applyWork(const work::Work &w)
                               qAlpha(p.argb) ? QColor::fromRgba(p.argb) : QColor());
         }
         std::vector<chart::KeptCurves> kept;
-        for (const work::KeptSet &set : c.kept) {
-            chart::KeptCurves curves{q(set.label), {}, {}};
-            for (const std::string &detail : set.details)
-                curves.details << q(detail);
-            for (const work::KeptCurve &curve : set.curves)
-                curves.curves.push_back({storeOf(curve.points), curve.seriesColor});
-            kept.push_back(std::move(curves));
-        }
+        for (const work::KeptSet &set : c.kept)
+            kept.push_back(keptCurvesOf(set));
         graph.chart->setKept(std::move(kept));
         graph.inputs.reset();
         if (c.sweep) {
@@ -434,21 +480,34 @@ void TForm1::applyWork(const work::Work &w)
         graph.chart->setView3D(c.view3D);
         graph.chart->setGradientVisible(c.gradient);
         graph.chart->setChartColor(QColor::fromRgba(c.colour));
-        // The capacitance axis ends where C final puts it, as its handler does.
-        graph.chart->bottomAxis()->setMaximum(SpinEdit4->value());
+        if (c.view) {
+            graph.chart->setZoomState(zoomOf(*c.view));
+        } else {
+            // A file that has no views: the capacitance axis ends where
+            // C final puts it, as its handler does.
+            graph.chart->bottomAxis()->setMaximum(SpinEdit4->value());
+        }
     }
 
     if (w.phasor)
         m_phasor->showState(inputsOf(*w.phasor));
     else
         m_phasor->clearState();
-    TForm4::Inputs f;
+    TForm4::Saved f;
     if (w.frequency.state)
         f.state = inputsOf(*w.frequency.state);
     for (std::size_t i = 0; i < 3; ++i)
         f.texts[i] = q(w.frequency.texts[i]);
     f.checked = w.frequency.checked;
     f.rangeEdited = w.frequency.rangeEdited;
+    f.set = w.frequency.page;
+    f.cursor = w.frequency.cursor;
+    for (std::size_t c = 0; c < f.charts.size(); ++c) {
+        for (const work::KeptSet &set : w.frequency.charts[c].kept)
+            f.charts[c].kept.push_back(keptCurvesOf(set));
+        if (w.frequency.charts[c].view)
+            f.charts[c].zoom = zoomOf(*w.frequency.charts[c].view);
+    }
     m_frequency->restore(f);
 
     TForm5::Fields r;

@@ -98,6 +98,40 @@ QJsonValue stateJson(const std::optional<CircuitState> &state)
     return state ? QJsonValue(numbers(state->data(), state->size())) : QJsonValue();
 }
 
+QJsonArray keptJson(const std::vector<KeptSet> &sets)
+{
+    QJsonArray kept;
+    for (const KeptSet &set : sets) {
+        QJsonArray curves;
+        for (const KeptCurve &curve : set.curves)
+            curves.append(QJsonObject{{QStringLiteral("seriesColor"), double(curve.seriesColor)},
+                                      {QStringLiteral("points"), pointsJson(curve.points)}});
+        kept.append(QJsonObject{{QStringLiteral("label"), q(set.label)},
+                                {QStringLiteral("details"), strings(set.details)},
+                                {QStringLiteral("curves"), curves}});
+    }
+    return kept;
+}
+
+QJsonObject axisJson(const AxisEnds &axis)
+{
+    return {{QStringLiteral("minimum"), axis.minimum},
+            {QStringLiteral("maximum"), axis.maximum},
+            {QStringLiteral("automaticMinimum"), axis.automaticMinimum},
+            {QStringLiteral("automaticMaximum"), axis.automaticMaximum}};
+}
+
+QJsonValue viewJson(const std::optional<View> &view)
+{
+    if (!view)
+        return QJsonValue();
+    return QJsonObject{
+        {QStringLiteral("x"), axisJson(view->x)},
+        {QStringLiteral("y"), axisJson(view->y)},
+        {QStringLiteral("undo"),
+         view->undo ? QJsonValue(numbers(view->undo->data(), view->undo->size())) : QJsonValue()}};
+}
+
 // --- reading ----------------------------------------------------------------
 
 // A failed check: where in the file, and what is wrong there.
@@ -216,6 +250,58 @@ class Reader
         }
         return result;
     }
+    // The kept sets of a chart of `count` series.
+    std::vector<KeptSet> keptSets(const QJsonValue &v, const QString &where, int count)
+    {
+        std::vector<KeptSet> sets;
+        const QJsonArray kept = array(v, where, 0, maxKept);
+        for (qsizetype k = 0; k < kept.size(); ++k) {
+            const QString kw = at(where, k);
+            const QJsonObject ko = object(kept[k], kw);
+            KeptSet set;
+            set.label =
+                text(member(ko, "label", kw), at(kw, QStringLiteral("label")), maxFieldChars);
+            const QString dw = at(kw, QStringLiteral("details"));
+            const QJsonArray details = array(member(ko, "details", kw), dw, 0, 16);
+            for (qsizetype d = 0; d < details.size(); ++d)
+                set.details.push_back(text(details[d], at(dw, d), maxFieldChars));
+            const QString cw = at(kw, QStringLiteral("curves"));
+            const QJsonArray curves = array(member(ko, "curves", kw), cw, count, count);
+            for (qsizetype i = 0; i < count; ++i) {
+                const QString iw = at(cw, i);
+                const QJsonObject io = object(curves[i], iw);
+                KeptCurve curve;
+                curve.seriesColor =
+                    colour(member(io, "seriesColor", iw), at(iw, QStringLiteral("seriesColor")));
+                curve.points = points(member(io, "points", iw), at(iw, QStringLiteral("points")));
+                set.curves.push_back(std::move(curve));
+            }
+            sets.push_back(std::move(set));
+        }
+        return sets;
+    }
+    // Any finite ends in any order: the chart draws every such view.
+    AxisEnds axis(const QJsonValue &v, const QString &where) const
+    {
+        const QJsonObject o = object(v, where);
+        return {number(member(o, "minimum", where), at(where, QStringLiteral("minimum"))),
+                number(member(o, "maximum", where), at(where, QStringLiteral("maximum"))),
+                boolean(member(o, "automaticMinimum", where),
+                        at(where, QStringLiteral("automaticMinimum"))),
+                boolean(member(o, "automaticMaximum", where),
+                        at(where, QStringLiteral("automaticMaximum")))};
+    }
+    // null: none saved.
+    std::optional<View> view(const QJsonValue &v, const QString &where) const
+    {
+        if (v.isNull())
+            return std::nullopt;
+        const QJsonObject o = object(v, where);
+        return View{
+            axis(member(o, "x", where), at(where, QStringLiteral("x"))),
+            axis(member(o, "y", where), at(where, QStringLiteral("y"))),
+            optionalNumbers<4>(member(o, "undo", where), at(where, QStringLiteral("undo")))};
+    }
     // An object holding exactly the names given, each read by `one`.
     template <typename T, typename F>
     std::map<std::string, T> named(const QJsonValue &v, const QString &where,
@@ -280,7 +366,7 @@ void checkValues(const Work &w)
                QT_TRANSLATE_NOOP("work", "називає сторінку, якої не видно"));
 }
 
-Work readWork(const QJsonObject &root)
+Work readWork(const QJsonObject &root, int version)
 {
     Reader r;
     const QString none;
@@ -336,38 +422,16 @@ Work readWork(const QJsonObject &root)
         const QJsonArray series = r.array(r.member(o, "series", where), seriesAt, count, count);
         for (qsizetype i = 0; i < count; ++i)
             chart.series.push_back(r.points(series[i], at(seriesAt, i)));
-        const QString keptAt = at(where, QStringLiteral("kept"));
-        const QJsonArray kept = r.array(r.member(o, "kept", where), keptAt, 0, maxKept);
-        for (qsizetype k = 0; k < kept.size(); ++k) {
-            const QString kw = at(keptAt, k);
-            const QJsonObject ko = r.object(kept[k], kw);
-            KeptSet set;
-            set.label =
-                r.text(r.member(ko, "label", kw), at(kw, QStringLiteral("label")), maxFieldChars);
-            const QString dw = at(kw, QStringLiteral("details"));
-            const QJsonArray details = r.array(r.member(ko, "details", kw), dw, 0, 16);
-            for (qsizetype d = 0; d < details.size(); ++d)
-                set.details.push_back(r.text(details[d], at(dw, d), maxFieldChars));
-            const QString cw = at(kw, QStringLiteral("curves"));
-            const QJsonArray curves = r.array(r.member(ko, "curves", kw), cw, count, count);
-            for (qsizetype i = 0; i < count; ++i) {
-                const QString iw = at(cw, i);
-                const QJsonObject io = r.object(curves[i], iw);
-                KeptCurve curve;
-                curve.seriesColor = r.colour(r.member(io, "seriesColor", iw),
-                                             at(iw, QStringLiteral("seriesColor")));
-                curve.points =
-                    r.points(r.member(io, "points", iw), at(iw, QStringLiteral("points")));
-                set.curves.push_back(std::move(curve));
-            }
-            chart.kept.push_back(std::move(set));
-        }
+        chart.kept =
+            r.keptSets(r.member(o, "kept", where), at(where, QStringLiteral("kept")), count);
         chart.sweep =
             r.optionalNumbers<7>(r.member(o, "sweep", where), at(where, QStringLiteral("sweep")));
         chart.view3D = r.boolean(r.member(o, "view3D", where), at(where, QStringLiteral("view3D")));
         chart.gradient =
             r.boolean(r.member(o, "gradient", where), at(where, QStringLiteral("gradient")));
         chart.colour = r.colour(r.member(o, "colour", where), at(where, QStringLiteral("colour")));
+        if (version >= 2)
+            chart.view = r.view(r.member(o, "view", where), at(where, QStringLiteral("view")));
     }
 
     w.phasor = r.optionalNumbers<6>(r.member(root, "phasor", none), QStringLiteral("phasor"));
@@ -388,6 +452,29 @@ Work readWork(const QJsonObject &root)
             r.boolean(fchecked[i], at(at(fw, QStringLiteral("checked")), i));
     w.frequency.rangeEdited =
         r.boolean(r.member(f, "rangeEdited", fw), at(fw, QStringLiteral("rangeEdited")));
+    if (version >= 2) {
+        const QString pw = at(fw, QStringLiteral("page"));
+        const double page = r.number(r.member(f, "page", fw), pw);
+        if (page < 0 || page >= double(frequencySeriesCounts.size()) || page != std::floor(page))
+            refuse(pw, QT_TRANSLATE_NOOP("work", "називає сторінку, якої немає"));
+        w.frequency.page = int(page);
+        const QJsonValue cursor = r.member(f, "cursor", fw);
+        if (!cursor.isNull())
+            w.frequency.cursor = r.number(cursor, at(fw, QStringLiteral("cursor")));
+        const QString cw = at(fw, QStringLiteral("charts"));
+        const QJsonArray charts =
+            r.array(r.member(f, "charts", fw), cw, qsizetype(frequencySeriesCounts.size()),
+                    qsizetype(frequencySeriesCounts.size()));
+        for (std::size_t c = 0; c < frequencySeriesCounts.size(); ++c) {
+            const QString where = at(cw, qsizetype(c));
+            const QJsonObject o = r.object(charts[qsizetype(c)], where);
+            w.frequency.charts[c].kept =
+                r.keptSets(r.member(o, "kept", where), at(where, QStringLiteral("kept")),
+                           frequencySeriesCounts[c]);
+            w.frequency.charts[c].view =
+                r.view(r.member(o, "view", where), at(where, QStringLiteral("view")));
+        }
+    }
 
     const QString rw = QStringLiteral("report");
     const QJsonObject rep = r.object(r.member(root, "report", none), rw);
@@ -476,34 +563,32 @@ std::string write(const Work &w)
         QJsonArray series;
         for (const Points &points : chart.series)
             series.append(pointsJson(points));
-        QJsonArray kept;
-        for (const KeptSet &set : chart.kept) {
-            QJsonArray curves;
-            for (const KeptCurve &curve : set.curves)
-                curves.append(
-                    QJsonObject{{QStringLiteral("seriesColor"), double(curve.seriesColor)},
-                                {QStringLiteral("points"), pointsJson(curve.points)}});
-            kept.append(QJsonObject{{QStringLiteral("label"), q(set.label)},
-                                    {QStringLiteral("details"), strings(set.details)},
-                                    {QStringLiteral("curves"), curves}});
-        }
         charts.append(
             QJsonObject{{QStringLiteral("series"), series},
-                        {QStringLiteral("kept"), kept},
+                        {QStringLiteral("kept"), keptJson(chart.kept)},
                         {QStringLiteral("sweep"),
                          chart.sweep ? QJsonValue(numbers(chart.sweep->data(), chart.sweep->size()))
                                      : QJsonValue()},
                         {QStringLiteral("view3D"), chart.view3D},
                         {QStringLiteral("gradient"), chart.gradient},
-                        {QStringLiteral("colour"), double(chart.colour)}});
+                        {QStringLiteral("colour"), double(chart.colour)},
+                        {QStringLiteral("view"), viewJson(chart.view)}});
     }
     root[QStringLiteral("charts")] = charts;
     root[QStringLiteral("phasor")] = stateJson(w.phasor);
+    QJsonArray frequencyCharts;
+    for (const Frequency::FrequencyChart &chart : w.frequency.charts)
+        frequencyCharts.append(QJsonObject{{QStringLiteral("kept"), keptJson(chart.kept)},
+                                           {QStringLiteral("view"), viewJson(chart.view)}});
     root[QStringLiteral("frequency")] = QJsonObject{
         {QStringLiteral("state"), stateJson(w.frequency.state)},
         {QStringLiteral("texts"), strings({w.frequency.texts.begin(), w.frequency.texts.end()})},
         {QStringLiteral("checked"), bools(w.frequency.checked)},
-        {QStringLiteral("rangeEdited"), w.frequency.rangeEdited}};
+        {QStringLiteral("rangeEdited"), w.frequency.rangeEdited},
+        {QStringLiteral("page"), w.frequency.page},
+        {QStringLiteral("cursor"),
+         w.frequency.cursor ? QJsonValue(*w.frequency.cursor) : QJsonValue()},
+        {QStringLiteral("charts"), frequencyCharts}};
     root[QStringLiteral("report")] =
         QJsonObject{{QStringLiteral("student"), q(w.report.student)},
                     {QStringLiteral("group"), q(w.report.group)},
@@ -562,7 +647,7 @@ ReadResult read(std::string_view bytes)
         return result;
     }
     try {
-        result.work = readWork(root);
+        result.work = readWork(root, int(version.toDouble()));
     } catch (const Refusal &refusal) {
         result.error = refusal.what();
     }

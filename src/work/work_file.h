@@ -13,10 +13,19 @@
 //    "checked": {...}, "enabled": {...},
 //    "coil": [Z, R, X, f],                             // the circuit's fields
 //    "charts": [{"series": [[[x, y, argb], ...]], "kept": [...], "sweep": [...],
-//                "view3D": false, "gradient": false, "colour": argb}],
+//                "view3D": false, "gradient": false, "colour": argb,
+//                "view": {"x": {"minimum": 0, "maximum": 30, "automaticMinimum": false,
+//                               "automaticMaximum": true}, "y": {...},
+//                         "undo": null | [x min, x max, y min, y max]} | null}],
 //    "phasor": null | [U, C, f, Z, R, X],
-//    "frequency": {"state": ..., "texts": [...], "checked": [...]},
+//    "frequency": {"state": ..., "texts": [...], "checked": [...], "page": 0,
+//                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
 //    "report": {"student": ..., "answers": [...], "sections": [...]}}
+//
+// A chart's view is its zoom and scroll: its axes as stored and what undoing
+// the zoom gives back; null leaves the chart as its owner sets it up. Version
+// 1 files, written before views were saved, have neither views nor the
+// frequency window's page, cursor and charts.
 //
 // Numbers are written as JSON numbers with a point and as many digits as
 // read back to the same double, so a reopened chart draws the same pixels.
@@ -40,7 +49,7 @@
 namespace work {
 
 inline constexpr std::string_view formatName = "tolvik-work";
-inline constexpr int formatVersion = 1;
+inline constexpr int formatVersion = 2;
 inline constexpr std::string_view fileSuffix = "tolvik";
 
 // Limits of what a file may hold; beyond them it is refused unread.
@@ -75,6 +84,23 @@ using SweepInputs = std::array<double, 7>;
 // U, C, f, Zк, Rк, Xк: a state of the circuit.
 using CircuitState = std::array<double, 6>;
 
+// An axis as stored: its ends, and whether each follows the data.
+struct AxisEnds
+{
+    double minimum = 0;
+    double maximum = 0;
+    bool automaticMinimum = false;
+    bool automaticMaximum = false;
+};
+
+// A chart's zoom and scroll.
+struct View
+{
+    AxisEnds x;                                // the bottom axis
+    AxisEnds y;                                // the left axis
+    std::optional<std::array<double, 4>> undo; // x min, x max, y min, y max
+};
+
 struct Chart
 {
     std::vector<Points> series; // as many as the chart has series
@@ -83,6 +109,7 @@ struct Chart
     bool view3D = false;
     bool gradient = false;
     std::uint32_t colour = 0; // the chart's colour, 0xAARRGGBB
+    std::optional<View> view; // none: as the window sets the chart up
 };
 
 enum class Shade
@@ -104,6 +131,14 @@ struct Frequency
     std::array<std::string, 3> texts; // Edit1..Edit3 of the frequency window
     std::array<bool, 2> checked{};    // RadioButton1, RadioButton2
     bool rangeEdited = false;         // the student typed the range: new states keep it
+    int page = 0;                     // the chart set shown
+    std::optional<double> cursor;     // its frequency
+    struct FrequencyChart
+    {
+        std::vector<KeptSet> kept;
+        std::optional<View> view; // none: as the window fills the chart
+    };
+    std::array<FrequencyChart, 5> charts;
 };
 
 struct Report
@@ -135,8 +170,9 @@ const std::vector<std::string> &textControls();    // edits, spin edits, step, S
 const std::vector<std::string> &resultControls();  // StaticText1 .. StaticText24
 const std::vector<std::string> &checkedControls(); // check boxes, radio buttons
 const std::vector<std::string> &enabledControls(); // what the sweep and options enable
-// The series of each chart.
+// The series of each chart, and of each chart of the frequency window.
 inline constexpr std::array<int, 4> seriesCounts{1, 2, 1, 1};
+inline constexpr std::array<int, 5> frequencySeriesCounts{1, 2, 1, 1, 3};
 inline constexpr int maxKept = 5;
 inline constexpr int reportSections = 7;
 

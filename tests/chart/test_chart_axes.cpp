@@ -57,6 +57,7 @@ class TestChartAxes : public QObject
     void zoomThenUndo();
     void scrollThenUndo();
     void animatedZoomEndsAtTarget();
+    void zoomStatePutBack();
     void mouseZoomAndUndo();
     void mouseScroll();
 };
@@ -275,6 +276,37 @@ void TestChartAxes::animatedZoomEndsAtTarget()
     chart.undoZoom();
     QTRY_VERIFY(fixedAt(chart, *chart.bottomAxis(), {0, 10}));
     QVERIFY(fixedAt(chart, *chart.leftAxis(), {0, 2}));
+}
+
+// A saved view, taken during an animated zoom, is where the zoom goes; put
+// back in another chart it shows the same and undoes to the same.
+void TestChartAxes::zoomStatePutBack()
+{
+    Chart chart;
+    likeCurrentChart(chart);
+    addPoints(chart.addSeries(), {{1, 1}, {10, 2}});
+    chart.zoomTo({2, 4}, {1, 1.5});
+    const Chart::ZoomState state = chart.zoomState();
+    QVERIFY(!fixedAt(chart, *chart.bottomAxis(), {2, 4})); // still on its way
+    QCOMPARE(state.x, (chart::AxisEnds{2, 4, false, false}));
+    QVERIFY(state.undo);
+
+    Chart other;
+    likeCurrentChart(other);
+    addPoints(other.addSeries(), {{1, 1}, {10, 2}});
+    other.setZoomState(state);
+    QVERIFY(other.zoomed());
+    QVERIFY(fixedAt(other, *other.bottomAxis(), {2, 4}));
+    QVERIFY(fixedAt(other, *other.leftAxis(), {1, 1.5}));
+    other.setAnimatedZoom(false);
+    other.undoZoom();
+    QVERIFY(fixedAt(other, *other.bottomAxis(), {0, 10}));
+    QVERIFY(fixedAt(other, *other.leftAxis(), {0, 2}));
+
+    // A view without undo: the axes follow the data again.
+    other.setZoomState({chart.bottomAxis()->ends(), {0, 0, false, true}, std::nullopt});
+    QVERIFY(!other.zoomed());
+    QCOMPARE(other.axisRange(*other.leftAxis()), (Range{0, 2}));
 }
 
 void TestChartAxes::mouseZoomAndUndo()

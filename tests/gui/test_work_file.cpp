@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -86,11 +87,23 @@ QStringList controlStates(const TForm1 &form)
     return states;
 }
 
+// At one size: the frequency window's size is its own, not the work's.
 QImage pixels(const chart::Chart *c)
 {
-    QImage image(c->size(), QImage::Format_ARGB32);
-    c->renderTo(image);
+    QImage image(600, 450, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    c->render(painter, image.rect());
     return image;
+}
+
+// The main window's charts and the frequency window's, each filled.
+std::vector<chart::Chart *> allCharts(const TForm1 &form)
+{
+    std::vector<chart::Chart *> charts{form.Chart1, form.Chart2, form.Chart3, form.Chart4};
+    for (int s = 0; s < frequency::chartSetCount; ++s)
+        charts.push_back(form.frequencyWindow()->chart(static_cast<frequency::ChartSet>(s)));
+    return charts;
 }
 
 // Sets a value inside a JSON document by its path ("charts/0/series/0");
@@ -179,8 +192,20 @@ class TestWorkFile : public QObject
         w.form->RadioButton9->setChecked(true);  // graph 2 with a gradient
         w.form->RadioButton18->setChecked(true); // graph 3 in print mode
         sweep(1);
+        // Zoomed and scrolled views; a scroll ends a zoom's animation.
+        w.form->Chart2->zoomTo({1, 3}, {0, 80});
+        w.form->Chart2->scrollBy(0.5, 0);
+        w.form->Chart4->scrollBy(0, 15);
         w.form->Button7Click(); // the frequency window follows the circuit
-        w.form->frequencyWindow()->hide();
+        TForm4 *frequency = w.form->frequencyWindow();
+        frequency->MenuItem5Click(); // curves kept on the current chart
+        frequency->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+        chart::Chart *voltages = frequency->chart(frequency::ChartSet::Voltages);
+        voltages->zoomTo({20, 80}, {0, 500});
+        voltages->scrollBy(5, 0);
+        QTest::keyClick(voltages, Qt::Key_Right); // the cursor, at resonance
+        QVERIFY(frequency->cursor());
+        frequency->hide();
         w.showPage("TabSheet7");
         w.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
@@ -257,7 +282,7 @@ void TestWorkFile::roundTrip()
 
     const QStringList before = controlStates(*w.form);
     std::vector<QImage> charts;
-    for (const chart::Chart *c : {w.form->Chart1, w.form->Chart2, w.form->Chart3, w.form->Chart4})
+    for (const chart::Chart *c : allCharts(*w.form))
         charts.push_back(pixels(c));
     const QByteArray file = readAll(path);
 
@@ -271,9 +296,16 @@ void TestWorkFile::roundTrip()
         QCOMPARE(after.value(i), before[i]);
     QCOMPARE(after.size(), before.size());
     int g = 0;
-    for (const chart::Chart *c : {w.form->Chart1, w.form->Chart2, w.form->Chart3, w.form->Chart4})
+    for (const chart::Chart *c : allCharts(*w.form))
         QVERIFY2(pixels(c) == charts[std::size_t(g++)], qPrintable(c->objectName()));
+    // The views' undo, which no pixel shows, comes back too.
     QCOMPARE(saved(*w.form), file);
+    if (scenario >= AllGraphs) {
+        QVERIFY(w.form->Chart2->zoomed());
+        w.form->Chart2->undoZoom();
+        w.form->Chart2->scrollBy(0, 0); // ends the animation
+        QCOMPARE(w.form->Chart2->axisRange(*w.form->Chart2->bottomAxis()).max, 4.0);
+    }
 }
 
 void TestWorkFile::badFiles_data()
@@ -294,7 +326,7 @@ void TestWorkFile::badFiles_data()
         << QString() << none << QByteArray("{\"name\": \"tolvik\", \"version\": 1}")
         << "іншої програми";
     QTest::newRow("newer version")
-        << "version" << QJsonValue(2) << QByteArray() << "новішою версією";
+        << "version" << QJsonValue(work::formatVersion + 1) << QByteArray() << "новішою версією";
     QTest::newRow("field missing") << "report" << none << QByteArray() << "«report» немає";
     QTest::newRow("unknown control")
         << "texts/Edit99" << QJsonValue("1") << QByteArray() << "«texts.Edit99» зайве";
@@ -334,6 +366,16 @@ void TestWorkFile::badFiles_data()
     QTest::newRow("too many points")
         << "charts/1/series" << QJsonValue(QJsonArray{tooMany, tooMany}) << QByteArray()
         << "межу кількості точок";
+    QTest::newRow("axis end as a text")
+        << "charts/1/view/x/maximum" << QJsonValue("16") << QByteArray()
+        << "«charts[1].view.x.maximum» очікується число";
+    QTest::newRow("undo of three numbers")
+        << "charts/0/view/undo" << QJsonValue(QJsonArray{0, 1, 2}) << QByteArray()
+        << "«charts[0].view.undo»";
+    QTest::newRow("frequency page that does not exist")
+        << "frequency/page" << QJsonValue(5) << QByteArray() << "«frequency.page»";
+    QTest::newRow("frequency chart missing")
+        << "frequency/charts/4" << none << QByteArray() << "«frequency.charts»";
     QTest::newRow("huge file") << "huge" << none << QByteArray() << "більший за 64 МіБ";
     QTest::newRow("cannot be read") << "missing" << none << QByteArray() << "missing.tolvik";
 }

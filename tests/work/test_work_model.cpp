@@ -5,6 +5,9 @@
 
 #include "work/work_file.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -44,6 +47,7 @@ class TestWorkModel : public QObject
     void numbersComeBackExactly();
     void relocalise_data();
     void relocalise();
+    void firstVersionHasNoViews();
 };
 
 void TestWorkModel::numbersComeBackExactly_data()
@@ -80,14 +84,27 @@ void TestWorkModel::relocalise_data()
     QTest::addColumn<QString>("written");      // with a comma
     QTest::addColumn<QString>("opened");       // in a field, under a point
     QTest::addColumn<QString>("openedResult"); // in a result field
-    QTest::newRow("reading") << "0,8" << "0.8" << "0.8";
-    QTest::newRow("exponent") << "1,5E-5" << "1.5E-5" << "1.5E-5";
-    QTest::newRow("typed without a digit after") << "12," << "12." << "12,";
-    QTest::newRow("result") << "Zк=123,456Ом" << "Zк=123.456Ом" << "Zк=123.456Ом";
-    QTest::newRow("result with a full stop")
-        << "cos(fi)к=0,16." << "cos(fi)к=0.16." << "cos(fi)к=0.16.";
-    QTest::newRow("placeholder") << "Zк=...Ом" << "Zк=...Ом" << "Zк=...Ом";
-    QTest::newRow("word with a comma") << "так, ні" << "так, ні" << "так, ні";
+    QTest::newRow("reading") << "0,8"
+                             << "0.8"
+                             << "0.8";
+    QTest::newRow("exponent") << "1,5E-5"
+                              << "1.5E-5"
+                              << "1.5E-5";
+    QTest::newRow("typed without a digit after") << "12,"
+                                                 << "12."
+                                                 << "12,";
+    QTest::newRow("result") << "Zк=123,456Ом"
+                            << "Zк=123.456Ом"
+                            << "Zк=123.456Ом";
+    QTest::newRow("result with a full stop") << "cos(fi)к=0,16."
+                                             << "cos(fi)к=0.16."
+                                             << "cos(fi)к=0.16.";
+    QTest::newRow("placeholder") << "Zк=...Ом"
+                                 << "Zк=...Ом"
+                                 << "Zк=...Ом";
+    QTest::newRow("word with a comma") << "так, ні"
+                                       << "так, ні"
+                                       << "так, ні";
 }
 
 void TestWorkModel::relocalise()
@@ -109,6 +126,40 @@ void TestWorkModel::relocalise()
     // A result's sentence comes back whole.
     work::relocalise(w, ",");
     QCOMPARE(QString::fromStdString(w.results["StaticText1"].text), written);
+}
+
+// Files written before views were saved open with none: each chart as the
+// window sets it up, the frequency window on its first chart, no cursor.
+void TestWorkModel::firstVersionHasNoViews()
+{
+    work::Work w = empty();
+    w.charts[2].view = work::View{{0, 16, false, true}, {0, 1, false, false}, {{0, 4, 0, 2}}};
+    w.frequency.page = 3;
+    w.frequency.cursor = 50;
+    w.frequency.charts[1].view = w.charts[2].view;
+    const work::ReadResult now = work::read(work::write(w));
+    QVERIFY2(now.work, now.error.c_str());
+    QCOMPARE(work::write(*now.work), work::write(w));
+
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(work::write(w))).object();
+    root["version"] = 1;
+    QJsonArray charts = root["charts"].toArray();
+    for (auto &&chart : charts) {
+        QJsonObject o = chart.toObject();
+        o.remove("view");
+        chart = o;
+    }
+    root["charts"] = charts;
+    QJsonObject frequency = root["frequency"].toObject();
+    for (const char *key : {"page", "cursor", "charts"})
+        frequency.remove(key);
+    root["frequency"] = frequency;
+    const work::ReadResult old = work::read(QJsonDocument(root).toJson().toStdString());
+    QVERIFY2(old.work, old.error.c_str());
+    QVERIFY(!old.work->charts[2].view);
+    QCOMPARE(old.work->frequency.page, 0);
+    QVERIFY(!old.work->frequency.cursor);
+    QVERIFY(!old.work->frequency.charts[1].view);
 }
 
 QTEST_GUILESS_MAIN(TestWorkModel)
