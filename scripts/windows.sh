@@ -50,7 +50,7 @@ step() { printf '\n== %s (%s)\n' "$*" "$(date +%T)"; }
 
 step "Packages"
 "$root/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build cmake wine wine64 nsis
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev ninja-build cmake wine wine64 nsis
 
 # Qt for Windows is built from the same Qt version as this machine's, whose
 # moc, rcc and uic it uses as host tools.
@@ -133,7 +133,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     wineserver --wait
 fi
 winpath() { winepath -w "$1" 2>/dev/null; }
-runtime_dirs=("$qt_prefix/bin")
+# zlib: the lab report's test unpacks the ODT package with it.
+runtime_dirs=("$qt_prefix/bin" /usr/x86_64-w64-mingw32/lib)
 for dll in libstdc++-6.dll libwinpthread-1.dll; do
     runtime_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
 done

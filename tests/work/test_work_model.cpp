@@ -21,9 +21,11 @@ work::Work empty()
     work::Work w;
     for (const std::string &name : work::textControls())
         w.texts[name] = "";
-    w.texts["SpinEdit1"] = "100";
-    w.texts["SpinEdit2"] = w.texts["SpinEdit3"] = "1";
-    w.texts["SpinEdit4"] = "16";
+    for (const auto &[name, text] : {std::pair<std::string, std::string>{"SpinEdit1", "100"},
+                                     {"SpinEdit2", "1"},
+                                     {"SpinEdit3", "1"},
+                                     {"SpinEdit4", "16"}})
+        w.texts[name] = text;
     for (const std::string &name : work::resultControls())
         w.results[name] = {"", work::Shade::Face};
     for (const std::string &name : work::checkedControls())
