@@ -38,13 +38,7 @@ void Axis::setMaximum(double value)
 
 void Axis::setFixedRange(double minimum, double maximum)
 {
-    const AxisEnds fixed{minimum, maximum, false, false};
-    if (ends_.minimum == fixed.minimum && ends_.maximum == fixed.maximum &&
-        !ends_.automaticMinimum && !ends_.automaticMaximum) {
-        return;
-    }
-    ends_ = fixed;
-    emit changed();
+    setEnds({minimum, maximum, false, false});
 }
 
 void Axis::setEnds(const AxisEnds &ends)

@@ -73,7 +73,7 @@ class TForm4 : public QWidget
         struct ChartView
         {
             std::vector<chart::KeptCurves> kept;
-            std::optional<chart::Chart::ZoomState> zoom; // none: as drawn
+            std::optional<chart::Chart::ZoomState> zoom; // none (an older file): as filled
         };
         std::optional<core::CircuitInputs> state;
         std::array<QString, 3> texts;

@@ -118,6 +118,9 @@ chart::Chart::ZoomState zoomOf(const work::View &view)
     return zoom;
 }
 
+static_assert(work::frequencyChartCount == frequency::chartSetCount,
+              "the work file holds each chart of the frequency window");
+
 work::CircuitState stateOf(const core::CircuitInputs &in)
 {
     return {in.voltage, in.capacitance, in.frequency, in.coilZ, in.coilR, in.coilX};

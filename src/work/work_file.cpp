@@ -455,7 +455,7 @@ Work readWork(const QJsonObject &root, int version)
     if (version >= 2) {
         const QString pw = at(fw, QStringLiteral("page"));
         const double page = r.number(r.member(f, "page", fw), pw);
-        if (page < 0 || page >= double(frequencySeriesCounts.size()) || page != std::floor(page))
+        if (page < 0 || page >= double(frequencyChartCount) || page != std::floor(page))
             refuse(pw, QT_TRANSLATE_NOOP("work", "називає сторінку, якої немає"));
         w.frequency.page = int(page);
         const QJsonValue cursor = r.member(f, "cursor", fw);
@@ -463,9 +463,9 @@ Work readWork(const QJsonObject &root, int version)
             w.frequency.cursor = r.number(cursor, at(fw, QStringLiteral("cursor")));
         const QString cw = at(fw, QStringLiteral("charts"));
         const QJsonArray charts =
-            r.array(r.member(f, "charts", fw), cw, qsizetype(frequencySeriesCounts.size()),
-                    qsizetype(frequencySeriesCounts.size()));
-        for (std::size_t c = 0; c < frequencySeriesCounts.size(); ++c) {
+            r.array(r.member(f, "charts", fw), cw, qsizetype(frequencyChartCount),
+                    qsizetype(frequencyChartCount));
+        for (std::size_t c = 0; c < frequencyChartCount; ++c) {
             const QString where = at(cw, qsizetype(c));
             const QJsonObject o = r.object(charts[qsizetype(c)], where);
             w.frequency.charts[c].kept =

@@ -125,6 +125,10 @@ struct Result
     Shade shade = Shade::Face;
 };
 
+// The series of each chart of the frequency window, one chart a page.
+inline constexpr std::array<int, 5> frequencySeriesCounts{1, 2, 1, 1, 3};
+inline constexpr std::size_t frequencyChartCount = frequencySeriesCounts.size();
+
 struct Frequency
 {
     std::optional<CircuitState> state;
@@ -138,7 +142,7 @@ struct Frequency
         std::vector<KeptSet> kept;
         std::optional<View> view; // none: as the window fills the chart
     };
-    std::array<FrequencyChart, 5> charts;
+    std::array<FrequencyChart, frequencyChartCount> charts;
 };
 
 struct Report
@@ -170,9 +174,8 @@ const std::vector<std::string> &textControls();    // edits, spin edits, step, S
 const std::vector<std::string> &resultControls();  // StaticText1 .. StaticText24
 const std::vector<std::string> &checkedControls(); // check boxes, radio buttons
 const std::vector<std::string> &enabledControls(); // what the sweep and options enable
-// The series of each chart, and of each chart of the frequency window.
+// The series of each chart.
 inline constexpr std::array<int, 4> seriesCounts{1, 2, 1, 1};
-inline constexpr std::array<int, 5> frequencySeriesCounts{1, 2, 1, 1, 3};
 inline constexpr int maxKept = 5;
 inline constexpr int reportSections = 7;
 
