@@ -4,9 +4,11 @@
 
 #include "chart/line_series.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace chart {
 
@@ -30,6 +32,70 @@ double yAt(const Point &a, const Point &b, double x, const ScaleMap &map)
         return yAt(a, b, x);
     const double pa = map.toPixel(a.x);
     return a.y + (b.y - a.y) * ((map.toPixel(x) - pa) / (map.toPixel(b.x) - pa));
+}
+
+// The rectangle a line must be cut to by hand: Qt's SVG generator writes no
+// clip, so a file would show the curves beyond the plot that the screen and
+// every other device cut off.
+std::optional<QRectF> clipLeftToUs(const QPainter &painter)
+{
+    if (!painter.hasClipping() || painter.paintEngine()->type() != QPaintEngine::SVG)
+        return std::nullopt;
+    return painter.clipBoundingRect();
+}
+
+// Cuts the segment a-b to r (Liang and Barsky); false when none of it is in r.
+bool cutToRect(QPointF &a, QPointF &b, const QRectF &r)
+{
+    const QPointF from = a;
+    const QPointF d = b - a;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {from.x() - r.left(), r.right() - from.x(), from.y() - r.top(),
+                         r.bottom() - from.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    a = from + d * t0;
+    b = from + d * t1;
+    return true;
+}
+
+// The polyline's parts inside r, each drawn as one polyline.
+void drawPolylineIn(QPainter &painter, const QPointF *points, std::size_t count, const QRectF &r)
+{
+    std::vector<QPointF> part;
+    const auto flush = [&] {
+        if (part.size() > 1)
+            painter.drawPolyline(part.data(), static_cast<int>(part.size()));
+        part.clear();
+    };
+    for (std::size_t k = 1; k < count; ++k) {
+        QPointF a = points[k - 1];
+        QPointF b = points[k];
+        if (!cutToRect(a, b, r)) {
+            flush();
+            continue;
+        }
+        if (part.empty() || part.back() != a) {
+            flush();
+            part.push_back(a);
+        }
+        part.push_back(b);
+    }
+    flush();
 }
 
 } // namespace
@@ -100,12 +166,16 @@ void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen)
 {
     const auto &v = scratch.vertices;
     const auto &c = scratch.colors;
+    const std::optional<QRectF> cut = clipLeftToUs(painter);
     std::size_t start = 0;
     for (std::size_t i = 1; i < v.size(); ++i) {
         if (i + 1 == v.size() || c[i + 1] != c[i]) {
             pen.setColor(QColor::fromRgba(c[i]));
             painter.setPen(pen);
-            painter.drawPolyline(v.data() + start, static_cast<int>(i - start + 1));
+            if (cut)
+                drawPolylineIn(painter, v.data() + start, i - start + 1, *cut);
+            else
+                painter.drawPolyline(v.data() + start, static_cast<int>(i - start + 1));
             start = i;
         }
     }

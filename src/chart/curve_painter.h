@@ -43,7 +43,8 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &x, co
                 int columnCount, CurveScratch &scratch);
 
 // Each segment a line in the colour of the point it ends at, drawn with `pen`
-// (its colour replaced by the segment's).
+// (its colour replaced by the segment's), inside the painter's clip also on
+// a device that keeps no clip (SVG).
 void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen = QPen());
 
 // A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of

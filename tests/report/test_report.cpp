@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #ifdef TOLVIK_SVG_EXPORT
+#include <QPainter>
 #include <QSvgRenderer>
 #endif
 #include <QTemporaryDir>
@@ -110,6 +111,7 @@ class TestReport : public QObject
     void svgIsAVectorDrawing();
     void svgNamesTheFontsDrawn();
     void svgGridIsDottedInOtherRenderers();
+    void svgKeepsCurvesInsideThePlot();
 #endif
     void pdfIsOnePageOfTheChartsSize();
     void printFillsALandscapePage();
@@ -230,6 +232,34 @@ void TestReport::svgIsAVectorDrawing()
     }
     QVERIFY(!xml.hasError());
     QVERIFY(curveFound);
+}
+
+// Zoomed in, the live and the kept curves run out of the plot: the file cuts
+// them at its edges as the screen does, though SVG keeps no clip.
+void TestReport::svgKeepsCurvesInsideThePlot()
+{
+    chart::Chart c;
+    fill(c);
+    c.setTitleColor(Qt::black);
+    c.setAnimatedZoom(false);
+    QVERIFY(c.keepCurves("U=100 В"));
+    c.zoomTo({1.5, 2.5}, {0.38, 0.42});
+    QImage image(c.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(report::svg(c, "Графік 2")).render(&painter);
+    painter.end();
+
+    const QRect plot = c.plotGeometry().plot.adjusted(-1, -1, 2, 2);
+    int blueOutside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (!plot.contains(x, y) && p.blue() > 200 && p.red() < 180 && p.green() < 180)
+                ++blueOutside;
+        }
+    }
+    QCOMPARE(blueOutside, 0);
 }
 
 // Every text names a family this machine has and drew, not the form's
