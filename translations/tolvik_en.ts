@@ -851,6 +851,10 @@ vary the capacitance of the capacitor.</translation>
         <source>Значення кривих під курсором</source>
         <translation>Curve values at the cursor</translation>
     </message>
+    <message>
+        <source>Графіки:</source>
+        <translation>Charts:</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1016,6 +1020,26 @@ vary the capacitance of the capacitor.</translation>
     <message>
         <source>U=%1 В, C=%2 мкФ, Rк=%3 Ом</source>
         <translation>U=%1 V, C=%2 µF, Rcoil=%3 Ω</translation>
+    </message>
+    <message>
+        <source>Побудовано для f від %1 до %2 Гц, точок: %3, вісь %4.</source>
+        <translation>Plotted for f from %1 to %2 Hz, points: %3, %4 axis.</translation>
+    </message>
+    <message>
+        <source>логарифмічна</source>
+        <translation>logarithmic</translation>
+    </message>
+    <message>
+        <source>лінійна</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Графіки не побудовано.</source>
+        <translation>The charts are not plotted.</translation>
+    </message>
+    <message>
+        <source>Не прийнято: %1</source>
+        <translation>Not accepted: %1</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1623,26 @@ vary the capacitance of the capacitor.</translation>
         <translation>The number of points must be a whole number from 2 to 100000.</translation>
     </message>
     <message>
+        <source>Реактивний опір котушки Xк дорівнює нулю, тому Lк = 0 і резонансу в колі немає: випробуйте котушку ще раз.</source>
+        <translation>The reactance of the coil Xcoil is zero, so Lcoil = 0 and the circuit has no resonance: test the coil again.</translation>
+    </message>
+    <message>
+        <source>Активний опір котушки Rк дорівнює нулю, тому добротність і струм при резонансі нескінченні: випробуйте котушку з напругою постійного струму, більшою за 0.</source>
+        <translation>The resistance of the coil Rcoil is zero, so the quality factor and the current at resonance are infinite: test the coil with a DC voltage greater than 0.</translation>
+    </message>
+    <message>
+        <source>Резонансну частоту цього кола не вдається обчислити: числа виходять за межі, з якими рахує програма.</source>
+        <translation>The resonant frequency of this circuit cannot be calculated: the numbers go beyond the range the program computes with.</translation>
+    </message>
+    <message>
+        <source>На найвищих частотах діапазону значення кривих виходять за межі чисел, з якими рахує програма: зменште «f кінцева».</source>
+        <translation>At the highest frequencies of the range the values of the curves go beyond the numbers the program computes with: lower “f end”.</translation>
+    </message>
+    <message>
+        <source>На найнижчих частотах діапазону значення кривих виходять за межі чисел, з якими рахує програма: збільште «f початкова».</source>
+        <translation>At the lowest frequencies of the range the values of the curves go beyond the numbers the program computes with: raise “f start”.</translation>
+    </message>
+    <message>
         <source>Ємність C дорівнює нулю: розрахуйте коло на сторінці «Дослідження резонансу напруг» з C, більшою за 0.</source>
         <translation>The capacitance C is zero: calculate the circuit on the “Voltage resonance investigation” page with C greater than 0.</translation>
     </message>
@@ -1847,6 +1891,10 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
     <message>
         <source>Не вдається прочитати число «%1» у полі «%2».</source>
         <translation>Cannot read the number “%1” in the field “%2”.</translation>
+    </message>
+    <message>
+        <source>Число «%1» у полі «%2» завелике для розрахунку.</source>
+        <translation>The number “%1” in the field “%2” is too large to compute with.</translation>
     </message>
     <message>
         <source>f початкова</source>

@@ -41,7 +41,11 @@ FrequencyPoint frequencyPoint(const CircuitInputs &in, double frequency)
     return p;
 }
 
-Resonance resonance(const CircuitInputs &in)
+namespace {
+
+// The figures of a circuit known to have a resonance; the arithmetic's own
+// errors are left to the caller.
+Resonance resonanceFigures(const CircuitInputs &in)
 {
     Resonance r;
     r.inductance = inductance(in.coilX, in.frequency);
@@ -67,6 +71,23 @@ Resonance resonance(const CircuitInputs &in)
         r.capacitorPeak = round(mul(r.f0, sqrt(xc)));
     r.coilPeak = round(mul(r.f0, sqrt(div(add(1, sqrt(add(1, mul(2, a)))), 2))));
     return r;
+}
+
+} // namespace
+
+Resonance resonance(const CircuitInputs &in)
+{
+    if (in.capacitance == 0)
+        throw LabError(messages::zeroCapacitance);
+    if (in.coilX == 0)
+        throw LabError(messages::noInductance);
+    if (in.coilR == 0)
+        throw LabError(messages::zeroResistance);
+    try {
+        return resonanceFigures(in);
+    } catch (const LabError &) {
+        throw LabError(messages::resonanceOutOfRange);
+    }
 }
 
 void checkSweep(const FrequencySweep &s)
@@ -100,7 +121,15 @@ FrequencyCurves frequencyCurves(const CircuitInputs &in, const FrequencySweep &s
     for (auto *v : {&c.frequency, &c.current, &c.uk, &c.uc, &c.cosPhi, &c.phi, &c.xk, &c.xc, &c.z})
         v->reserve(n);
     for (int k = 0; k < sweep.count; ++k) {
-        const FrequencyPoint p = frequencyPoint(in, sweepFrequency(sweep, k));
+        const double f = sweepFrequency(sweep, k);
+        FrequencyPoint p;
+        try {
+            p = frequencyPoint(in, f);
+        } catch (const LabError &) {
+            // At the test frequency the circuit page computed the same
+            // values: a failure lies towards one end of the sweep.
+            throw LabError(f > in.frequency ? messages::sweepTooHigh : messages::sweepTooLow);
+        }
         c.frequency.push_back(p.frequency);
         c.current.push_back(p.current);
         c.uk.push_back(p.uk);

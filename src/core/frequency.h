@@ -63,7 +63,10 @@ struct Resonance
     double coilPeak = 0;
 };
 
-// Raises the lab's errors: C = 0 or Lк = 0 (f0), Rк = 0 (Q).
+// Refuses a circuit without a resonance with LabError and a message of its
+// own: C = 0, Xк = 0 (Lк = 0), Rк = 0 (Q without bound), or figures beyond
+// the range of a double. The circuit page's own English arithmetic messages
+// never reach the frequency window.
 Resonance resonance(const CircuitInputs &circuit);
 
 // The frequencies of a sweep: `count` points from `from` to `to`, equally
@@ -74,6 +77,8 @@ struct FrequencySweep
     double to = 0;
     int count = 0;
     bool logarithmic = false;
+
+    bool operator==(const FrequencySweep &) const = default;
 };
 
 inline constexpr int minFrequencyPoints = 2;
@@ -85,7 +90,10 @@ void checkSweep(const FrequencySweep &sweep);
 // The k-th frequency (0 <= k < count); the last is `to` exactly.
 double sweepFrequency(const FrequencySweep &sweep, int k);
 
-// The curves of a whole sweep, one value per frequency.
+// The curves of a whole sweep, one value per frequency. A sweep reaching
+// frequencies where a value leaves the range of a double (Xк grows with f,
+// Xс with 1 / f) is refused with a message naming the end to move: above the
+// test frequency "f кінцева", below it "f початкова".
 struct FrequencyCurves
 {
     std::vector<double> frequency, current, uk, uc, cosPhi, phi, xk, xc, z;
@@ -106,6 +114,21 @@ inline constexpr const char *zeroCapacitance = CORE_TRANSLATE_NOOP(
     "core",
     "Ємність C дорівнює нулю: розрахуйте коло на сторінці «Дослідження резонансу напруг» з C, "
     "більшою за 0.");
+inline constexpr const char *noInductance = CORE_TRANSLATE_NOOP(
+    "core", "Реактивний опір котушки Xк дорівнює нулю, тому Lк = 0 і резонансу в колі немає: "
+            "випробуйте котушку ще раз.");
+inline constexpr const char *zeroResistance = CORE_TRANSLATE_NOOP(
+    "core", "Активний опір котушки Rк дорівнює нулю, тому добротність і струм при резонансі "
+            "нескінченні: випробуйте котушку з напругою постійного струму, більшою за 0.");
+inline constexpr const char *resonanceOutOfRange = CORE_TRANSLATE_NOOP(
+    "core", "Резонансну частоту цього кола не вдається обчислити: числа виходять за межі, з якими "
+            "рахує програма.");
+inline constexpr const char *sweepTooHigh = CORE_TRANSLATE_NOOP(
+    "core", "На найвищих частотах діапазону значення кривих виходять за межі чисел, з якими рахує "
+            "програма: зменште «f кінцева».");
+inline constexpr const char *sweepTooLow = CORE_TRANSLATE_NOOP(
+    "core", "На найнижчих частотах діапазону значення кривих виходять за межі чисел, з якими "
+            "рахує програма: збільште «f початкова».");
 inline constexpr const char *zeroVoltage = CORE_TRANSLATE_NOOP(
     "core",
     "Напруга U дорівнює нулю: струму в колі немає, тому криві струму, напруг і cos φ нульові, "

@@ -17,6 +17,7 @@
 #include "ui_form4.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,24 +44,77 @@ QString notice()
         "сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.");
 }
 
-// The error of a text of the core (marked in the context "core"), in the
-// interface's language.
-core::LabError coreError(const char *message)
+// How long typing pauses before the inputs are taken.
+constexpr int typingPause = 500; // ms
+// The background of a refused field.
+constexpr QRgb refusedBase = qRgb(255, 204, 204);
+
+// The window's own error: its message in the interface's language (the
+// error box shows it) and the fields at fault, Edit1 to Edit3 as 0 to 2
+// (none when the circuit itself cannot be drawn).
+class WindowError : public core::LabError
 {
-    return core::LabError(QCoreApplication::translate("core", message).toStdString());
+  public:
+    WindowError(const QString &message, std::vector<int> fields = {})
+        : core::LabError(message.toStdString()), fields(std::move(fields))
+    {
+    }
+    std::vector<int> fields;
+};
+
+// A refusal of the core (its texts are marked in the context "core") as the
+// window's: every message the core's frequency functions raise is their own,
+// never the circuit page's English arithmetic ones.
+WindowError windowError(const core::LabError &e, const core::FrequencySweep &sweep)
+{
+    namespace m = core::messages;
+    const std::string &key = e.message();
+    std::vector<int> fields;
+    if (key == m::sweepOrder) {
+        fields = {0, 1};
+    } else if (key == m::sweepLogFromZero || key == m::sweepTooLow) {
+        fields = {0};
+    } else if (key == m::sweepTooHigh) {
+        fields = {1};
+    } else if (key == m::sweepCount) {
+        fields = {2};
+    } else if (key == m::sweepNotPositive) {
+        if (!(sweep.from > 0))
+            fields.push_back(0);
+        if (!(sweep.to > 0))
+            fields.push_back(1);
+    }
+    return WindowError(QCoreApplication::translate("core", key.c_str()), std::move(fields));
 }
 
-// A number the student typed, or the error that names the field (a text
-// marked in the context "frequency").
-double readField(const QString &text, const char *field)
+// Runs a computation of the core for `sweep`; its refusal becomes the
+// window's.
+template <typename Compute>
+auto fromCore(Compute &&compute, const core::FrequencySweep &sweep = {}) -> decltype(compute())
+{
+    try {
+        return compute();
+    } catch (const core::LabError &e) {
+        throw windowError(e, sweep);
+    }
+}
+
+// A number the student typed into field `index`, or the error that names the
+// field (a text marked in the context "frequency").
+double readField(const QString &text, const char *field, int index)
 {
     try {
         return number_text::read(text);
-    } catch (const core::LabError &) {
-        throw core::LabError(QCoreApplication::translate(
-                                 "frequency", "Не вдається прочитати число «%1» у полі «%2».")
-                                 .arg(text, QCoreApplication::translate("frequency", field))
-                                 .toStdString());
+    } catch (const core::LabError &e) {
+        const QString name = QCoreApplication::translate("frequency", field);
+        // A number beyond the range of a double reads, but cannot be used.
+        const QString message =
+            e.message() == core::messages::overflow
+                ? QCoreApplication::translate("frequency",
+                                              "Число «%1» у полі «%2» завелике для розрахунку.")
+                : QCoreApplication::translate("frequency",
+                                              "Не вдається прочитати число «%1» у полі «%2».");
+        throw WindowError(message.arg(text, name), {index});
     }
 }
 
@@ -98,6 +153,8 @@ TForm4::TForm4(QWidget *parent)
         c->setOverlay([this, c, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
                                      const chart::ScaleMap &y) {
             if (!m_resonance) {
+                if (m_state) // curves refused: Label8 says why
+                    return;
                 p.setPen(Qt::darkBlue);
                 p.drawText(QRectF(plot).adjusted(20, 20, -20, -20),
                            Qt::AlignCenter | Qt::TextWordWrap, notice());
@@ -109,16 +166,24 @@ TForm4::TForm4(QWidget *parent)
                 [this, set](const QPoint &pos) { popupMenu(set, pos); });
     }
 
+    // Typing waits for a pause; a partly typed number is never drawn.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(typingPause);
+    connect(Timer1, &QTimer::timeout, this, [this] { takeInputs(false); });
     for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3}) {
         connect(edit, &QLineEdit::textChanged, this, [this] {
-            if (!m_writing)
-                inputChanged(false);
+            if (m_writing)
+                return;
+            m_reported.clear(); // a new input: its refusal is reported anew
+            Timer1->start();
         });
-        connect(edit, &QLineEdit::editingFinished, this, [this] { inputChanged(true); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { takeInputs(true); });
     }
     for (QLineEdit *edit : {ui->Edit1, ui->Edit2})
         connect(edit, &QLineEdit::textEdited, this, [this] { m_rangeEdited = true; });
-    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this] { inputChanged(true); });
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this] { takeInputs(true); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
         chart(currentSet());
         setCursor(m_cursor);
@@ -175,19 +240,25 @@ void TForm4::showCharacteristics()
 void TForm4::showState(const core::CircuitInputs &state)
 {
     controls::runHandler([&] {
-        if (state.capacitance == 0)
-            throw coreError(core::messages::zeroCapacitance);
         if (!m_rangeEdited)
             setDefaultRange(state);
-        redraw(state, readSweep());
+        Timer1->stop();
+        try {
+            redraw(state, readSweep());
+            showRefusal(std::nullopt);
+        } catch (const WindowError &e) {
+            if (!e.fields.empty())
+                showRefusal(Refusal{QString::fromStdString(e.message()), e.fields});
+            throw;
+        }
         if (state.voltage == 0)
-            throw coreError(core::messages::zeroVoltage);
+            throw windowError(core::LabError(core::messages::zeroVoltage), m_sweep);
     });
 }
 
 void TForm4::setDefaultRange(const core::CircuitInputs &state)
 {
-    const core::Resonance r = core::resonance(state);
+    const core::Resonance r = fromCore([&] { return core::resonance(state); });
     const double low = roundOutwards(std::min(r.f0, state.frequency) / 10, false);
     const double high = roundOutwards(std::max(r.f0, state.frequency) * 10, true);
     m_writing = true;
@@ -232,19 +303,28 @@ void TForm4::restore(const Saved &in)
     m_writing = false;
     m_rangeEdited = in.rangeEdited;
     m_reported.clear();
+    Timer1->stop();
     // A state whose curves the fields cannot make is kept without them, as a
-    // failed redraw leaves it.
+    // failed redraw leaves it, and the fields at fault are marked.
     m_state.reset();
     bool drawn = false;
     try {
         const core::FrequencySweep sweep = readSweep();
-        m_sweep = sweep;
         if (in.state) {
             redraw(*in.state, sweep);
             drawn = true;
+        } else {
+            m_sweep = sweep;
         }
-    } catch (const core::LabError &) {
+        showRefusal(std::nullopt);
+    } catch (const WindowError &e) {
+        // No curves of another work stay beside this one's inputs.
         m_state = in.state;
+        m_resonance.reset();
+        m_curves = {};
+        m_stale.fill(true);
+        m_cursor.reset();
+        showRefusal(Refusal{QString::fromStdString(e.message()), e.fields});
     }
     // Each chart filled before its zoom is put back: filling spans its axis
     // over the sweep.
@@ -266,52 +346,44 @@ void TForm4::restore(const Saved &in)
 core::FrequencySweep TForm4::readSweep() const
 {
     core::FrequencySweep s;
-    s.from = readField(ui->Edit1->text(), QT_TRANSLATE_NOOP("frequency", "f початкова"));
-    s.to = readField(ui->Edit2->text(), QT_TRANSLATE_NOOP("frequency", "f кінцева"));
-    const double count = readField(ui->Edit3->text(), QT_TRANSLATE_NOOP("frequency", "Точок"));
+    s.from = readField(ui->Edit1->text(), QT_TRANSLATE_NOOP("frequency", "f початкова"), 0);
+    s.to = readField(ui->Edit2->text(), QT_TRANSLATE_NOOP("frequency", "f кінцева"), 1);
+    const double count = readField(ui->Edit3->text(), QT_TRANSLATE_NOOP("frequency", "Точок"), 2);
     if (!(count >= core::minFrequencyPoints && count <= core::maxFrequencyPoints) ||
         count != std::floor(count))
-        throw coreError(core::messages::sweepCount);
+        throw windowError(core::LabError(core::messages::sweepCount), s);
     s.count = static_cast<int>(count);
     s.logarithmic = ui->RadioButton2->isChecked();
-    try {
-        core::checkSweep(s);
-    } catch (const core::LabError &e) {
-        // The core's own messages, which hold no student's text.
-        throw coreError(e.message().c_str());
-    }
+    fromCore([&] { core::checkSweep(s); }, s);
     return s;
 }
 
-void TForm4::inputChanged(bool report)
+void TForm4::takeInputs(bool committed)
 {
+    Timer1->stop();
     try {
         const core::FrequencySweep sweep = readSweep();
-        m_reported.clear();
-        if (!m_state) {
+        if (!m_state)
             m_sweep = sweep;
-            return;
-        }
-        if (sweep.from == m_sweep.from && sweep.to == m_sweep.to && sweep.count == m_sweep.count &&
-            sweep.logarithmic == m_sweep.logarithmic)
-            return;
-        redraw(*m_state, sweep);
-    } catch (const core::LabError &e) {
+        else if (sweep != m_sweep || !m_resonance)
+            redraw(*m_state, sweep);
+        showRefusal(std::nullopt);
+    } catch (const WindowError &e) {
         const QString message = QString::fromStdString(e.message());
-        if (report && message != m_reported) {
+        showRefusal(Refusal{message, e.fields});
+        if (committed && message != m_reported) {
             m_reported = message;
             controls::reportError(message);
         }
-        if (!report)
-            m_reported.clear();
     }
 }
 
 void TForm4::redraw(const core::CircuitInputs &state, const core::FrequencySweep &sweep)
 {
     // Everything computed before anything changes.
-    const core::Resonance resonance = core::resonance(state);
-    core::FrequencyCurves curves = core::frequencyCurves(state, sweep);
+    const core::Resonance resonance = fromCore([&] { return core::resonance(state); }, sweep);
+    core::FrequencyCurves curves =
+        fromCore([&] { return core::frequencyCurves(state, sweep); }, sweep);
 
     m_state = state;
     m_resonance = resonance;
@@ -340,15 +412,40 @@ frequency::Marks TForm4::marks() const
     return m;
 }
 
-// The words beside the charts and the charts' descriptions; the title names
-// the state (U, C and the test frequency).
+// The words beside the charts, the statement of what they show and the
+// charts' descriptions; the title names the state (U, C and the test
+// frequency).
 void TForm4::updateTexts()
 {
+    // What the charts show, and the refusal of the fields that do not match
+    // them.
+    QString shown;
+    if (m_state && m_resonance) {
+        shown = tr("Побудовано для f від %1 до %2 Гц, точок: %3, вісь %4.")
+                    .arg(number_text::stored(m_sweep.from), number_text::stored(m_sweep.to))
+                    .arg(m_sweep.count)
+                    .arg(m_sweep.logarithmic ? tr("логарифмічна") : tr("лінійна"));
+    } else if (m_state) {
+        shown = tr("Графіки не побудовано.");
+    }
+    QString statement = shown.toHtmlEscaped();
+    QString description = shown;
+    if (m_refusal) {
+        const QString refused = tr("Не прийнято: %1").arg(m_refusal->message);
+        statement =
+            QStringLiteral("<span style=\"color:#b00000\">%1</span>").arg(refused.toHtmlEscaped()) +
+            (shown.isEmpty() ? QString() : QStringLiteral("<br>") + statement);
+        description = shown.isEmpty() ? refused : refused + '\n' + shown;
+    }
+    ui->Label8->setText(statement);
+    ui->Label8->setAccessibleDescription(description);
+
     if (!m_state || !m_resonance) {
         setWindowTitle(tr("Частотні характеристики"));
-        ui->Label6->setText(notice());
+        ui->Label6->setText(m_state ? QString() : notice());
         for (int s = 0; s < frequency::chartSetCount; ++s)
-            chartWidget(static_cast<ChartSet>(s))->setAccessibleDescription(notice());
+            chartWidget(static_cast<ChartSet>(s))
+                ->setAccessibleDescription(m_state ? description : notice());
         return;
     }
     setWindowTitle(
@@ -360,8 +457,42 @@ void TForm4::updateTexts()
     ui->Label6->setText(frequency::summary(m));
     for (int s = 0; s < frequency::chartSetCount; ++s) {
         const auto set = static_cast<ChartSet>(s);
-        chartWidget(set)->setAccessibleDescription(frequency::description(set, m, m_sweep));
+        QString text = frequency::description(set, m, m_sweep);
+        if (m_refusal)
+            text += '\n' + description;
+        chartWidget(set)->setAccessibleDescription(text);
     }
+}
+
+QLineEdit *TForm4::field(int index) const
+{
+    QLineEdit *const fields[] = {ui->Edit1, ui->Edit2, ui->Edit3};
+    return fields[index];
+}
+
+// A refused field turns the warning colour and says why to a screen reader
+// until the inputs are taken again.
+void TForm4::showRefusal(const std::optional<Refusal> &refusal)
+{
+    m_refusal = refusal;
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *edit = field(i);
+        const bool refused = refusal && std::find(refusal->fields.begin(), refusal->fields.end(),
+                                                  i) != refusal->fields.end();
+        std::optional<QPalette> &own = m_ownPalettes[std::size_t(i)];
+        if (refused && !own) {
+            own = edit->palette();
+            QPalette palette = *own;
+            palette.setColor(QPalette::Base, QColor(refusedBase));
+            palette.setColor(QPalette::Text, Qt::black);
+            edit->setPalette(palette);
+        } else if (!refused && own) {
+            edit->setPalette(*own);
+            own.reset();
+        }
+        edit->setAccessibleDescription(refused ? refusal->message : QString());
+    }
+    updateTexts();
 }
 
 // The cursor: a line on the current chart and, below the charts, the

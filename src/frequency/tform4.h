@@ -7,6 +7,7 @@
 #include "core/frequency.h"
 #include "frequency/frequency_charts.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -14,7 +15,9 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QMenu;
+class QTimer;
 
 namespace Ui {
 class Form4;
@@ -32,9 +35,13 @@ class Form4;
 // There is one of it, created hidden by the main window, which owns it and
 // feeds it each successful circuit calculation; it is not modal, centred the
 // first time and afterwards shown where it was left, and its close box or
-// Escape hide it. Every change of an input redraws at once while the inputs
-// make a sweep; an input left (Enter, or the focus moving on) that does not,
-// or a state that cannot be drawn, gets the error box and the curves stay.
+// Escape hide it. The inputs are taken when they are complete: when the
+// student leaves a field (Enter, or the focus moving on), picks the axis, or
+// pauses in typing (Timer1). Inputs that make no sweep are refused: the
+// charts keep the curves they show, the fields at fault turn the warning
+// colour, and Label8, which always states the range the charts show, states
+// why; a refusal on leaving a field also gets the error box, once. A state
+// that cannot be drawn gets the error box and the curves stay.
 // The charts' context menu PopupMenu1 is the chart pages' report tools.
 class TForm4 : public QWidget
 {
@@ -102,13 +109,28 @@ class TForm4 : public QWidget
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The inputs' pause timer: typing restarts it, and when it runs out the
+    // inputs are taken as left.
+    QTimer *Timer1 = nullptr;
+
   private:
-    // An input changed; `report`: the student has left it, so a sweep that
-    // cannot be drawn is reported.
-    void inputChanged(bool report);
+    // A refusal of the inputs: why, in the interface's language, and the
+    // fields at fault (Edit1 to Edit3 as 0 to 2).
+    struct Refusal
+    {
+        QString message;
+        std::vector<int> fields;
+    };
+
+    // Takes the inputs as they stand; `committed`: the student has left a
+    // field or picked the axis, so a refusal also gets the error box.
+    void takeInputs(bool committed);
     core::FrequencySweep readSweep() const;
     // Computes everything first and changes nothing when that fails.
     void redraw(const core::CircuitInputs &state, const core::FrequencySweep &sweep);
+    // Marks the refused fields and states the refusal, or (none) clears them.
+    void showRefusal(const std::optional<Refusal> &refusal);
+    QLineEdit *field(int index) const;
     void setDefaultRange(const core::CircuitInputs &state);
     frequency::Marks marks() const;
     void updateTexts();
@@ -130,5 +152,8 @@ class TForm4 : public QWidget
     bool m_rangeEdited = false; // the student typed a range: new states keep it
     bool m_writing = false;     // the window writes its inputs itself
     QString m_reported;         // the failure reported last, until the inputs change
+    std::optional<Refusal> m_refusal;
+    // The palettes of the fields marked refused, put back when they are not.
+    std::array<std::optional<QPalette>, 3> m_ownPalettes;
     bool m_placed = false;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace core;
 
@@ -83,6 +84,7 @@ class TestFrequency : public QObject
     void refusedSweeps_data();
     void refusedSweeps();
     void noVoltageGivesZeroCurves();
+    void circuitErrors_data();
     void circuitErrors();
 };
 
@@ -247,14 +249,49 @@ void TestFrequency::noVoltageGivesZeroCurves()
     QCOMPARE(c.phi, frequencyCurves(coilOne(100, 25), {5, 500, 11, true}).phi);
 }
 
+void TestFrequency::circuitErrors_data()
+{
+    QTest::addColumn<CircuitInputs>("circuit");
+    QTest::addColumn<FrequencySweep>("sweep");
+    QTest::addColumn<QString>("message");
+    const FrequencySweep usual{5, 500, 11, true};
+    // U, C, f, Zк, Rк, Xк
+    const CircuitInputs circuit = coilOne(100, 25);
+    QTest::newRow("C = 0") << coilOne(100, 0) << usual << QString(messages::zeroCapacitance);
+    QTest::newRow("Xк = 0") << CircuitInputs{100, 25, 50, 15, 15, 0} << usual
+                            << QString(messages::noInductance);
+    QTest::newRow("Rк = 0") << CircuitInputs{100, 25, 50, 125, 0, 125} << usual
+                            << QString(messages::zeroResistance);
+    QTest::newRow("f0 beyond a double") << CircuitInputs{100, 1e-300, 50, 15, 15, 1e-320} << usual
+                                        << QString(messages::resonanceOutOfRange);
+    // Xк(f) beyond a double at the top of the sweep, Xс(f) at its bottom.
+    QTest::newRow("log to 1E308") << circuit << FrequencySweep{5, 1e308, 1000, true}
+                                  << QString(messages::sweepTooHigh);
+    QTest::newRow("linear to the largest double")
+        << circuit << FrequencySweep{5, std::numeric_limits<double>::max(), 3, false}
+        << QString(messages::sweepTooHigh);
+    QTest::newRow("log from 1E-308")
+        << circuit << FrequencySweep{1e-308, 500, 1000, true} << QString(messages::sweepTooLow);
+    QTest::newRow("linear from the smallest double")
+        << circuit << FrequencySweep{std::numeric_limits<double>::denorm_min(), 500, 3, false}
+        << QString(messages::sweepTooLow);
+}
+
+// The frequency functions' errors are their own, never the circuit page's
+// English arithmetic messages; the curves name the end of the sweep to move.
 void TestFrequency::circuitErrors()
 {
-    QCOMPARE(errorOf([] { resonance(coilOne(100, 0)); }), QString(core::messages::divisionByZero));
-    QCOMPARE(errorOf([] { frequencyPoint(coilOne(100, 0), 50); }),
-             QString(core::messages::divisionByZero));
-    QCOMPARE(errorOf([] {
-                 resonance({100, 25, 50, 125, 0, 125});
+    QFETCH(CircuitInputs, circuit);
+    QFETCH(FrequencySweep, sweep);
+    QFETCH(QString, message);
+    QCOMPARE(errorOf([&] {
+                 resonance(circuit);
+                 frequencyCurves(circuit, sweep);
              }),
+             message);
+    // A point on its own keeps the arithmetic's message, for the cursor's
+    // readout to pass over.
+    QCOMPARE(errorOf([] { frequencyPoint(coilOne(100, 0), 50); }),
              QString(core::messages::divisionByZero));
 }
 

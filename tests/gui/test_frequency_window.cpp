@@ -5,10 +5,13 @@
 // page's button (in free space, after the phasor diagram's in the tab order,
 // never taking Enter from OK) and the charts' menu entry; one window, centred
 // first and then reopened where it was left, closed by Escape or its close
-// box; the circuit it follows; its inputs, which redraw at once; the error
-// box for every input that makes no sweep, with the curves left as they
-// were; the figures in words and for screen readers; the cursor on the
-// keyboard; and the report tools of its charts.
+// box; the circuit it follows; its inputs, taken when complete (left, or
+// after a pause in typing), never half typed; every input that makes no
+// sweep refused in the window's own words (Ukrainian, or English when
+// chosen), the curves left as they were, the fields at fault marked and the
+// charts' range stated, the error box only for an input left; the inputs
+// kept in the work file; the figures in words and for screen readers; the
+// cursor on the keyboard; and the report tools of its charts.
 
 #include "window_fixture.h"
 
@@ -17,6 +20,7 @@
 #include "controls/number_text.h"
 #include "core/frequency.h"
 #include "frequency/tform4.h"
+#include "language/language.h"
 #include "report/report_dialogs.h"
 
 #include <QAccessible>
@@ -28,16 +32,24 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTranslator>
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
 using frequency::ChartSet;
+
+Q_DECLARE_METATYPE(core::CircuitInputs)
 
 class TestFrequencyWindow : public QObject
 {
     Q_OBJECT
 
     WindowFixture w;
+    QTranslator english;
 
     TForm4 *window() const { return w.form->frequencyWindow(); }
     template <typename T = QWidget> T *part(const char *name) const
@@ -72,6 +84,37 @@ class TestFrequencyWindow : public QObject
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    QString field(const char *name) const { return part<QLineEdit>(name)->text(); }
+    // Whether a field is marked refused: its own background, and the reason
+    // for a screen reader.
+    bool marked(const char *name) const
+    {
+        const QLineEdit *edit = part<QLineEdit>(name);
+        return edit->palette().color(QPalette::Base) != window()->palette().color(QPalette::Base) &&
+               !edit->accessibleDescription().isEmpty();
+    }
+    // The statement of what the charts show, as read.
+    QString statement() const
+    {
+        QTextDocument doc;
+        doc.setHtml(part<QLabel>("Label8")->text());
+        return doc.toPlainText();
+    }
+    // The frequency axis of the chart in view spans what the fields say, or
+    // the statement gives the range it spans.
+    bool chartMatchesFields() const
+    {
+        const chart::Axis *x = window()->chart(window()->currentSet())->bottomAxis();
+        try {
+            if (number_text::read(field("Edit1")) == x->minimum() &&
+                number_text::read(field("Edit2")) == x->maximum())
+                return true;
+        } catch (const core::LabError &) {
+        }
+        const QStringList words = statement().split(QRegularExpression("[ ,;:]"));
+        return words.contains(number_text::stored(x->minimum())) &&
+               words.contains(number_text::stored(x->maximum()));
+    }
     // What the curves are: every series' points.
     QList<QList<QPointF>> drawn() const
     {
@@ -93,6 +136,7 @@ class TestFrequencyWindow : public QObject
     void cleanup()
     {
         report::setSaveDialog({});
+        QCoreApplication::removeTranslator(&english);
         w.form.reset();
     }
 
@@ -102,9 +146,13 @@ class TestFrequencyWindow : public QObject
     void beforeAnyCalculation();
     void curvesMeetTheCircuitPage_data();
     void curvesMeetTheCircuitPage();
-    void inputsRedrawAtOnce();
+    void inputsTakenWhenComplete();
     void badInputsLeaveTheCurves_data();
     void badInputsLeaveTheCurves();
+    void typingNeverDrawsAHalfTypedRange();
+    void workFileKeepsTheInputs();
+    void circuitsWithoutResonance_data();
+    void circuitsWithoutResonance();
     void zeroCapacitanceAndZeroVoltage();
     void figuresInWordsAndForScreenReaders();
     void cursorOnTheKeyboard();
@@ -250,18 +298,31 @@ void TestFrequencyWindow::curvesMeetTheCircuitPage()
     QCOMPARE(window()->chart(ChartSet::Reactances)->series(0)->y(1), w.form->CoilX);
 }
 
-void TestFrequencyWindow::inputsRedrawAtOnce()
+void TestFrequencyWindow::inputsTakenWhenComplete()
 {
     w.coilTest();
     w.circuit("100", "25");
     openWindow();
     QSignalSpy redrawn(window(), &TForm4::redrawn);
+    QTimer *pause = part<QTimer>("Timer1");
+    QVERIFY(pause && pause->isSingleShot());
     QLineEdit *points = part<QLineEdit>("Edit3");
     points->setFocus();
     points->selectAll();
-    QTest::keyClicks(points, "200"); // no Enter: "2", "20", "200" each redraw
+    QTest::keyClicks(points, "200"); // no Enter: "2" and "20" are never drawn
+    QCOMPARE(redrawn.count(), 0);
+    QVERIFY(pause->isActive());
+    QVERIFY(QSignalSpy(pause, &QTimer::timeout).wait()); // the pause in typing
+    QCOMPARE(redrawn.count(), 1);
     QCOMPARE(window()->chart(ChartSet::Current)->series(0)->count(), 200);
-    QCOMPARE(redrawn.count(), 3);
+    QTest::keyClick(points, Qt::Key_Return); // nothing new to take
+    QCOMPARE(redrawn.count(), 1);
+    // Leaving the field takes it at once.
+    QTest::keyClicks(points, "0");
+    QTest::keyClick(points, Qt::Key_Tab);
+    QVERIFY(!pause->isActive());
+    QCOMPARE(redrawn.count(), 2);
+    QCOMPARE(window()->sweep().count, 2000);
     part<QRadioButton>("RadioButton1")->click();
     QVERIFY(!window()->chart(ChartSet::Current)->bottomAxis()->logarithmic());
     QVERIFY(!window()->sweep().logarithmic);
@@ -277,45 +338,110 @@ void TestFrequencyWindow::inputsRedrawAtOnce()
 
 void TestFrequencyWindow::badInputsLeaveTheCurves_data()
 {
+    QTest::addColumn<bool>("inEnglish");
     QTest::addColumn<bool>("logarithmic");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    const QString order = core::messages::sweepOrder;
-    const QString count = core::messages::sweepCount;
-    QTest::newRow("from above to") << true << "Edit1"
-                                   << "800" << order;
-    QTest::newRow("to below from") << false << "Edit2"
-                                   << "5" << order;
-    QTest::newRow("from equal to") << false << "Edit1"
-                                   << "500" << order;
-    QTest::newRow("linear from 0") << false << "Edit1"
-                                   << "0" << QString(core::messages::sweepNotPositive);
-    QTest::newRow("linear from -10") << false << "Edit1"
-                                     << "-10" << QString(core::messages::sweepNotPositive);
-    QTest::newRow("logarithmic from 0") << true << "Edit1"
-                                        << "0" << QString(core::messages::sweepLogFromZero);
-    QTest::newRow("one point") << true << "Edit3"
-                               << "1" << count;
-    QTest::newRow("100001 points") << true << "Edit3"
-                                   << "100001" << count;
-    QTest::newRow("a fraction of points") << true << "Edit3" << local("12,5") << count;
-    QTest::newRow("not a number") << true << "Edit1"
-                                  << "5x"
-                                  << QString::fromUtf8(
-                                         "Не вдається прочитати число «5x» у полі «f початкова».");
-    QTest::newRow("empty") << false << "Edit2"
-                           << ""
-                           << QString::fromUtf8(
-                                  "Не вдається прочитати число «» у полі «f кінцева».");
+    QTest::addColumn<QStringList>("refused");
+    struct Message
+    {
+        const char *ukrainian;
+        const char *english;
+    };
+    const Message order{core::messages::sweepOrder, "“f start” must be less than “f end”."};
+    const Message notPositive{core::messages::sweepNotPositive,
+                              "The frequency must be greater than 0 Hz: at f = 0 the reactance "
+                              "of the capacitor is infinite."};
+    const Message logZero{core::messages::sweepLogFromZero,
+                          "A logarithmic frequency axis cannot start at 0 Hz: set “f start” "
+                          "greater than 0."};
+    const Message count{core::messages::sweepCount,
+                        "The number of points must be a whole number from 2 to 100000."};
+    const Message tooHigh{core::messages::sweepTooHigh,
+                          "At the highest frequencies of the range the values of the curves go "
+                          "beyond the numbers the program computes with: lower “f end”."};
+    const Message tooLow{core::messages::sweepTooLow,
+                         "At the lowest frequencies of the range the values of the curves go "
+                         "beyond the numbers the program computes with: raise “f start”."};
+    struct Row
+    {
+        const char *name;
+        bool logarithmic;
+        const char *field;
+        QString typed;
+        QString ukrainian;
+        QString english;
+        QStringList marked;
+    };
+    const auto row = [](const char *name, bool logarithmic, const char *field, const QString &typed,
+                        const Message &m, const QStringList &marked) {
+        return Row{name,
+                   logarithmic,
+                   field,
+                   typed,
+                   QString::fromUtf8(m.ukrainian),
+                   QString::fromUtf8(m.english),
+                   marked};
+    };
+    const QStringList from{"Edit1"}, to{"Edit2"}, both{"Edit1", "Edit2"}, points{"Edit3"};
+    const QString big = QString::fromUtf8("Число «%1» у полі «%2» завелике для розрахунку.");
+    const QString bigEn = QString::fromUtf8("The number “%1” in the field “%2” is too large to "
+                                            "compute with.");
+    const QString unread = QString::fromUtf8("Не вдається прочитати число «%1» у полі «%2».");
+    const QString unreadEn = QString::fromUtf8("Cannot read the number “%1” in the field “%2”.");
+    const QString fromUk = QString::fromUtf8("f початкова"), toUk = QString::fromUtf8("f кінцева");
+    const std::vector<Row> rows{
+        row("from above to", true, "Edit1", "800", order, both),
+        row("to below from", false, "Edit2", "5", order, both),
+        row("from equal to", false, "Edit1", "500", order, both),
+        row("linear from 0", false, "Edit1", "0", notPositive, from),
+        row("linear from -10", false, "Edit1", "-10", notPositive, from),
+        row("linear to -5", false, "Edit2", "-5", notPositive, to),
+        row("logarithmic from 0", true, "Edit1", "0", logZero, from),
+        row("logarithmic from -1", true, "Edit1", "-1", logZero, from),
+        // Xк grows with f and Xс with 1 / f beyond the largest double.
+        row("logarithmic to 1E308", true, "Edit2", "1E308", tooHigh, to),
+        row("linear to 1E308", false, "Edit2", "1E308", tooHigh, to),
+        row("logarithmic from 1E-308", true, "Edit1", "1E-308", tooLow, from),
+        row("linear from 1E-308", false, "Edit1", "1E-308", tooLow, from),
+        row("one point", true, "Edit3", "1", count, points),
+        row("no points", true, "Edit3", "0", count, points),
+        row("negative points", true, "Edit3", "-5", count, points),
+        row("100001 points", true, "Edit3", "100001", count, points),
+        row("1E308 points", true, "Edit3", "1E308", count, points),
+        row("a fraction of points", true, "Edit3", local("12,5"), count, points),
+        {"to beyond a double", true, "Edit2", "1E309", big.arg("1E309", toUk),
+         bigEn.arg("1E309", "f end"), to},
+        {"not a number", true, "Edit1", "5x", unread.arg("5x", fromUk),
+         unreadEn.arg("5x", "f start"), from},
+        {"beyond the extended range", true, "Edit2", "1E5000", unread.arg("1E5000", toUk),
+         unreadEn.arg("1E5000", "f end"), to},
+        {"empty", false, "Edit2", "", unread.arg("", toUk), unreadEn.arg("", "f end"), to},
+    };
+    for (const bool inEnglish : {false, true}) {
+        for (const Row &r : rows)
+            QTest::addRow("%s, %s", inEnglish ? "English" : "Ukrainian", r.name)
+                << inEnglish << r.logarithmic << QString(r.field) << r.typed
+                << (inEnglish ? r.english : r.ukrainian) << r.marked;
+    }
 }
 
+// Each refusal in the window's own words, in the language chosen: the box
+// once when the field is left, the curves as they were, the fields at fault
+// marked and the refusal stated beside the charts' range until corrected.
 void TestFrequencyWindow::badInputsLeaveTheCurves()
 {
+    QFETCH(bool, inEnglish);
     QFETCH(bool, logarithmic);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(QStringList, refused);
+    if (inEnglish) {
+        QVERIFY(language::loadTranslation(english, "en"));
+        QCoreApplication::installTranslator(&english);
+    }
     w.coilTest();
     w.circuit("100", "25");
     openWindow();
@@ -328,15 +454,156 @@ void TestFrequencyWindow::badInputsLeaveTheCurves()
     const core::FrequencySweep sweep = window()->sweep();
     QSignalSpy redrawn(window(), &TForm4::redrawn);
 
-    enterText(field.toLatin1().constData(), typed);
+    const QByteArray name = field.toLatin1();
+    enterText(name.constData(), typed);
     QCOMPARE(w.errors, QStringList{message});
     QCOMPARE(redrawn.count(), 0);
     QCOMPARE(drawn(), before);
-    QCOMPARE(window()->sweep().from, sweep.from);
-    QCOMPARE(window()->sweep().count, sweep.count);
+    QCOMPARE(window()->sweep(), sweep);
+    for (const char *edit : {"Edit1", "Edit2", "Edit3"})
+        QCOMPARE(marked(edit), refused.contains(edit));
+    QCOMPARE(part(name.constData())->accessibleDescription(), message);
+    QVERIFY2(statement().contains(message), qPrintable(statement()));
+    QVERIFY(chartMatchesFields());
+    QVERIFY(QAccessible::queryAccessibleInterface(window()->chart(ChartSet::Current))
+                ->text(QAccessible::Description)
+                .contains(message));
     // Leaving the field again does not repeat the box.
     part<QLineEdit>("Edit3")->setFocus();
     QCOMPARE(w.errors.size(), 1);
+
+    // Put right, the marks and the statement of the refusal go.
+    const QString right = name == "Edit1" ? "5" : name == "Edit2" ? "500" : "101";
+    enterText(name.constData(), right);
+    QCOMPARE(w.errors.size(), 1);
+    for (const char *edit : {"Edit1", "Edit2", "Edit3"})
+        QVERIFY(!marked(edit));
+    QVERIFY(!statement().contains(message));
+    QCOMPARE(drawn(), before);
+}
+
+// With f кінцева 60, typing 70 into f початкова: the 7 typed first is never
+// drawn, the 70 is refused without a box while the student types, with the
+// field marked and the charts' range stated; leaving it gives the box.
+void TestFrequencyWindow::typingNeverDrawsAHalfTypedRange()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    typeInto("Edit1", "5");
+    typeInto("Edit2", "60");
+    QStringList drawnUnlike;
+    connect(window(), &TForm4::redrawn, this, [&] {
+        if (!chartMatchesFields() || window()->sweep().from != number_text::read(field("Edit1")))
+            drawnUnlike << field("Edit1");
+    });
+    QTimer *pause = part<QTimer>("Timer1");
+    QLineEdit *from = part<QLineEdit>("Edit1");
+    from->setFocus();
+    from->selectAll();
+    for (const char key : {'7', '0'}) {
+        QTest::keyClick(from, key);
+        QVERIFY(chartMatchesFields());
+        QCOMPARE(window()->sweep().from, 5.0);
+    }
+    QVERIFY(QSignalSpy(pause, &QTimer::timeout).wait());
+    QVERIFY(w.errors.isEmpty()); // no box while typing
+    QVERIFY(marked("Edit1") && marked("Edit2"));
+    QVERIFY(statement().contains(QString(core::messages::sweepOrder)));
+    QVERIFY(chartMatchesFields());
+    QCOMPARE(window()->sweep().from, 5.0);
+
+    // A pause after each key: 7 is complete and drawn, then 70 is refused.
+    from->selectAll();
+    QTest::keyClick(from, '7');
+    QVERIFY(QSignalSpy(pause, &QTimer::timeout).wait());
+    QCOMPARE(window()->sweep().from, 7.0);
+    QVERIFY(!marked("Edit1"));
+    QTest::keyClick(from, '0');
+    QVERIFY(QSignalSpy(pause, &QTimer::timeout).wait());
+    QCOMPARE(window()->sweep().from, 7.0);
+    QVERIFY(marked("Edit1"));
+    QVERIFY(chartMatchesFields());
+    QVERIFY(w.errors.isEmpty());
+
+    QTest::keyClick(from, Qt::Key_Tab); // left: the box, once
+    QCOMPARE(w.errors, QStringList{QString(core::messages::sweepOrder)});
+    typeInto("Edit1", "10");
+    QCOMPARE(window()->sweep().from, 10.0);
+    QVERIFY(!marked("Edit1") && !marked("Edit2"));
+    QVERIFY(drawnUnlike.isEmpty());
+    QCOMPARE(w.errors.size(), 1);
+}
+
+// The work file keeps the fields as typed, a refused one included, and
+// opens them marked as they were.
+void TestFrequencyWindow::workFileKeepsTheInputs()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    typeInto("Edit1", "20");
+    typeInto("Edit3", "301");
+    part<QRadioButton>("RadioButton1")->click();
+    const core::FrequencySweep sweep = window()->sweep();
+    enterText("Edit2", "10"); // refused: below f початкова
+    QCOMPARE(w.errors.size(), 1);
+    const QString to = field("Edit2");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lab.tolvik");
+    report::setSaveDialog([&](const report::SaveRequest &) {
+        return report::SaveChoice{path, {}};
+    });
+    w.form->Button9Click();
+    w.form.reset();
+    w.open(1);
+    QVERIFY(w.form->openWork(path));
+    QCOMPARE(field("Edit1"), QString("20"));
+    QCOMPARE(field("Edit2"), to);
+    QCOMPARE(field("Edit3"), QString("301"));
+    QVERIFY(part<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(marked("Edit1") && marked("Edit2") && !marked("Edit3"));
+    QVERIFY(statement().contains(QString(core::messages::sweepOrder)));
+    QVERIFY(w.errors.isEmpty()); // opening shows no box of its own
+
+    // Put right, the curves are the work's circuit over the range typed.
+    enterText("Edit2", "80");
+    QCOMPARE(window()->sweep(), (core::FrequencySweep{20, 80, sweep.count, false}));
+    QCOMPARE(window()->state()->capacitance, 25.0);
+    QVERIFY(!marked("Edit1") && !marked("Edit2"));
+    QVERIFY(w.errors.isEmpty());
+}
+
+void TestFrequencyWindow::circuitsWithoutResonance_data()
+{
+    QTest::addColumn<core::CircuitInputs>("state");
+    QTest::addColumn<QString>("message");
+    // U, C, f, Zк, Rк, Xк
+    QTest::newRow("Xк = 0") << core::CircuitInputs{100, 25, 50, 15, 15, 0}
+                            << QString(core::messages::noInductance);
+    QTest::newRow("Rк = 0") << core::CircuitInputs{100, 25, 50, 124, 0, 124}
+                            << QString(core::messages::zeroResistance);
+    QTest::newRow("f0 beyond a double") << core::CircuitInputs{100, 1e-300, 50, 15, 15, 1e-320}
+                                        << QString(core::messages::resonanceOutOfRange);
+}
+
+// A circuit that has no resonance to draw is refused in the window's words;
+// the curves stay, and no field is blamed.
+void TestFrequencyWindow::circuitsWithoutResonance()
+{
+    QFETCH(core::CircuitInputs, state);
+    QFETCH(QString, message);
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    const auto before = drawn();
+    window()->showState(state);
+    QCOMPARE(w.errors, QStringList{message});
+    QCOMPARE(drawn(), before);
+    QCOMPARE(window()->state()->capacitance, 25.0);
+    for (const char *edit : {"Edit1", "Edit2", "Edit3"})
+        QVERIFY(!marked(edit));
 }
 
 void TestFrequencyWindow::zeroCapacitanceAndZeroVoltage()
