@@ -84,10 +84,31 @@ std::array<controls::ResultField *, 6> TForm1::coilResultFields() const
     return {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5, StaticText6};
 }
 
+std::array<controls::ResultField *, 6> TForm1::coilResultMirrors() const
+{
+    return {StaticText19, StaticText20, StaticText21, StaticText22, StaticText23, StaticText24};
+}
+
 std::array<controls::ResultField *, 12> TForm1::circuitResultFields() const
 {
     return {StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
             StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18};
+}
+
+std::optional<TForm1::ResultWords> TForm1::resultWords(const controls::ResultField *field) const
+{
+    const auto coil = coilResultFields();
+    const auto mirrors = coilResultMirrors();
+    for (std::size_t i = 0; i < coil.size(); ++i) {
+        if (field == coil[i] || field == mirrors[i])
+            return ResultWords{coilTexts[i].label, coilTexts[i].unit};
+    }
+    const auto circuit = circuitResultFields();
+    for (std::size_t i = 0; i < circuit.size(); ++i) {
+        if (field == circuit[i])
+            return ResultWords{circuitTexts[i].label, circuitTexts[i].unit};
+    }
+    return std::nullopt;
 }
 
 bool TForm1::revealFull() const
@@ -117,8 +138,7 @@ void TForm1::BitBtn3Click()
     const double values[] = {c.impedance,  c.resistance,  c.reactance,
                              c.inductance, c.powerFactor, c.resonantCapacitance};
     const auto fields = coilResultFields();
-    controls::ResultField *const mirrors[] = {StaticText19, StaticText20, StaticText21,
-                                              StaticText22, StaticText23, StaticText24};
+    const auto mirrors = coilResultMirrors();
     stagedReveal(6, [&](int i) {
         const QString text = coilTexts[i](values[i]);
         fields[i]->setText(text);

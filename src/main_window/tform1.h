@@ -31,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -104,6 +105,15 @@ class TForm1 : public QWidget, public Ui::Form1
     void coilReadingChange(); // Edit1Change .. Edit5Change
     void BitBtn4Click();
     void circuitInputChange(); // SpinEdit1Change, SpinEdit2Change
+    // How the calculations write a result field: label, number, unit. The
+    // label and the unit are the untranslated texts (context "calc"); none
+    // for a control that is no result field.
+    struct ResultWords
+    {
+        const char *label;
+        const char *unit;
+    };
+    std::optional<ResultWords> resultWords(const controls::ResultField *field) const;
 
     // curves.cpp
     void CheckBox1Click();
@@ -206,6 +216,7 @@ class TForm1 : public QWidget, public Ui::Form1
     report::Table pointsTable(int graph) const;
 
     std::array<controls::ResultField *, 6> coilResultFields() const;
+    std::array<controls::ResultField *, 6> coilResultMirrors() const; // on the settings page
     std::array<controls::ResultField *, 12> circuitResultFields() const;
 
     // Reveals groups one by one: pending events run, the pause, the group.
@@ -230,5 +241,7 @@ class TForm1 : public QWidget, public Ui::Form1
     QTimer *m_typingPause = nullptr;
     bool m_autosaveFailed = false;            // reported once, until a copy is written again
     bool offerRestore(const QString &folder); // true when restored
+    // What each result field shows at the start, in the language spoken.
+    std::map<std::string, QString> m_resultsAtStart;
     void finishAutosave();
 };

@@ -15,8 +15,11 @@
 #include "chart/chart.h"
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
+#include "controls/number_text.h"
+#include "core/lab_error.h"
 #include "frequency/tform4.h"
 #include "lab_report/tform5.h"
+#include "language/language.h"
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 #include "report/save_file.h"
@@ -34,8 +37,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -173,6 +178,90 @@ bool askRestore(const QString &copy, QWidget *parent)
     return box.exec() == QMessageBox::Yes;
 }
 
+// A language a work may have been written in: Ukrainian, the language the
+// program's texts are written in, or one of its built-in translations.
+class Language
+{
+  public:
+    explicit Language(std::unique_ptr<QTranslator> translation = nullptr)
+        : m_translation(std::move(translation))
+    {
+    }
+    // How the language writes a text of the program.
+    QString say(const char *context, const char *source) const
+    {
+        const QString said = m_translation ? m_translation->translate(context, source) : QString();
+        return said.isEmpty() ? QString::fromUtf8(source) : said;
+    }
+    // Whether the language writes the program's text `source` as `text`.
+    bool writes(const char *context, const QString &source, const QString &text) const
+    {
+        return m_translation && m_translation->translate(context, source.toUtf8()) == text;
+    }
+
+  private:
+    std::unique_ptr<QTranslator> m_translation;
+};
+
+std::vector<Language> programLanguages()
+{
+    std::vector<Language> languages;
+    for (const QString &code : language::available()) {
+        auto translation = std::make_unique<QTranslator>();
+        languages.emplace_back(
+            language::loadTranslation(*translation, code) ? std::move(translation) : nullptr);
+    }
+    return languages;
+}
+
+// A sentence "label number unit" whose number is one, as the window reads it.
+std::optional<QString> numberBetween(const QString &text, const QString &label, const QString &unit)
+{
+    if (text.size() <= label.size() + unit.size() || !text.startsWith(label) ||
+        !text.endsWith(unit))
+        return std::nullopt;
+    const QString number = text.mid(label.size(), text.size() - label.size() - unit.size());
+    try {
+        number_text::read(number);
+    } catch (const core::LabError &) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A result field shows the calculation's sentence, label, number and unit
+// (calc.cpp's words), or one of the form's own texts: the one it shows at
+// the start and its placeholder after a reset. Whichever language wrote
+// the text, it is written again in the language spoken now, the number
+// kept digit for digit; a text of the language spoken now stays as it is,
+// and so does a text the field never shows. The form's texts are known in
+// the language spoken; in Ukrainian they are the sources of the
+// translations, and a Ukrainian text is known by what it translates to.
+QString spokenResult(const QString &text, const std::optional<TForm1::ResultWords> &words,
+                     const QStringList &formTexts, const std::vector<Language> &languages)
+{
+    if (words) {
+        const QString label = QCoreApplication::translate("calc", words->label);
+        const QString unit = QCoreApplication::translate("calc", words->unit);
+        if (numberBetween(text, label, unit))
+            return text;
+        for (const Language &language : languages) {
+            if (const auto number = numberBetween(text, language.say("calc", words->label),
+                                                  language.say("calc", words->unit)))
+                return label + *number + unit;
+        }
+    }
+    for (const QString &form : formTexts) {
+        if (text == form || QCoreApplication::translate("Form1", text.toUtf8()) == form)
+            return form;
+        for (const Language &language : languages) {
+            if (language.writes("Form1", form, text))
+                return form;
+        }
+    }
+    return text;
+}
+
 QString withSuffix(const QString &base, const char *suffix)
 {
     return base + QLatin1Char('.') + QLatin1String(suffix);
@@ -187,6 +276,8 @@ void TForm1::setRestoreQuestion(RestoreQuestion question)
 
 void TForm1::setUpWork()
 {
+    for (const std::string &name : work::resultControls())
+        m_resultsAtStart[name] = PageControl1->findChild<controls::ResultField *>(q(name))->text();
     connect(Button9, &QPushButton::clicked, this,
             [this] { controls::runHandler([this] { Button9Click(); }); });
     connect(Button10, &QPushButton::clicked, this,
@@ -423,9 +514,12 @@ void TForm1::applyWork(const work::Work &w)
             label->setText(q(text));
         }
     }
+    const std::vector<Language> languages = programLanguages();
     for (const auto &[name, result] : w.results) {
         auto *field = PageControl1->findChild<controls::ResultField *>(q(name));
-        field->setText(q(result.text));
+        field->setText(spokenResult(q(result.text), resultWords(field),
+                                    {m_resultsAtStart.at(name), field->resetPlaceholder()},
+                                    languages));
         switch (result.shade) {
         case work::Shade::Fresh:
             field->setColour(controls::ResultField::freshColour);

@@ -12,6 +12,8 @@
 #include "controls/clock_label.h"
 #include "frequency/tform4.h"
 #include "lab_report/tform5.h"
+#include "language/language.h"
+#include "report/lab_report.h"
 #include "report/report_dialogs.h"
 #include "work/work_file.h"
 
@@ -27,6 +29,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTranslator>
 
 #include "../file_size_limit.h"
 
@@ -130,6 +134,13 @@ QJsonValue changed(QJsonValue at, QStringList path, const QJsonValue &value)
     return o;
 }
 
+// The lab report's text, as the report dialog would save it now.
+QString reportText(const TForm1 &form)
+{
+    const report::LabReport r = form.reportDialog()->labReport();
+    return report::document(r, report::FigureForm::Drawings, QSizeF(794, 1123))->toPlainText();
+}
+
 } // namespace
 
 class TestWorkFile : public QObject
@@ -147,8 +158,23 @@ class TestWorkFile : public QObject
         NothingDone,
         CoilOnly,
         AllGraphs,
-        ReportTyped
+        ReportTyped,
+        ReadingsChanged // after all graphs, a reading of each calculation changed
     };
+    std::unique_ptr<QTranslator> translation; // of the language spoken, none for Ukrainian
+
+    // The program speaks the language from the next window on.
+    void speak(const QString &code)
+    {
+        if (translation)
+            QCoreApplication::removeTranslator(translation.get());
+        translation.reset();
+        if (code == QLatin1String(language::source))
+            return;
+        translation = std::make_unique<QTranslator>();
+        QVERIFY(language::loadTranslation(*translation, code));
+        QCoreApplication::installTranslator(translation.get());
+    }
 
     void sweep(int g)
     {
@@ -211,6 +237,11 @@ class TestWorkFile : public QObject
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         if (scenario == AllGraphs)
             return;
+        if (scenario == ReadingsChanged) {
+            w.setText("Edit2", local("0,9"));
+            w.form->SpinEdit2->setText("6");
+            return;
+        }
         TForm5 *report = w.form->reportDialog();
         report->findChild<QLineEdit *>("Edit1")->setText("Іваненко Іван");
         report->findChild<QLineEdit *>("Edit2")->setText(" ЕЛ-21 ");
@@ -226,7 +257,11 @@ class TestWorkFile : public QObject
         QVERIFY(dir.isValid());
         report::setOpenDialog([this](const report::OpenRequest &) { return openAnswer; });
     }
-    void cleanupTestCase() { w.form.reset(); }
+    void cleanupTestCase()
+    {
+        w.form.reset();
+        speak(QLatin1String(language::source));
+    }
     void init()
     {
         // The copies' folder outlives the window whose session holds it.
@@ -242,6 +277,8 @@ class TestWorkFile : public QObject
     void badFiles();
     void spinEditBeingTyped();
     void otherSeparator();
+    void otherLanguage_data();
+    void otherLanguage();
     void failedWriteLeavesTheEarlierFile();
     void automaticCopy_data();
     void automaticCopy();
@@ -448,6 +485,76 @@ void TestWorkFile::otherSeparator()
     QCOMPARE(controlStates(*w.form), before);
     QCOMPARE(saved(*w.form), good);
     QCOMPARE(w.text("Edit2"), local("0,8"));
+}
+
+// A work written in one language reads, opened in the other, as if its
+// calculations had been made there: every result field (the coil test's,
+// their mirrors on the settings page, the circuit's) in each state it can
+// be saved in, and the report built from them.
+void TestWorkFile::otherLanguage_data()
+{
+    QTest::addColumn<QString>("writtenIn");
+    QTest::addColumn<QString>("openedIn");
+    QTest::addColumn<Scenario>("scenario");
+    const std::pair<const char *, const char *> directions[] = {{"uk", "en"}, {"en", "uk"}};
+    for (const auto &[from, to] : directions) {
+        const QString row = QString("%1 to %2, ").arg(from, to);
+        QTest::newRow(qPrintable(row + "nothing done")) << from << to << NothingDone;
+        QTest::newRow(qPrintable(row + "all calculated")) << from << to << ReportTyped;
+        QTest::newRow(qPrintable(row + "results reset")) << from << to << ReadingsChanged;
+    }
+}
+
+void TestWorkFile::otherLanguage()
+{
+    QFETCH(QString, writtenIn);
+    QFETCH(QString, openedIn);
+    QFETCH(Scenario, scenario);
+
+    // What the work shows when made in the language it is opened in.
+    speak(openedIn);
+    w.open();
+    play(scenario);
+    const QStringList made = controlStates(*w.form);
+    const QString madeReport = reportText(*w.form);
+    // The legends of kept curves stay as they were written (the file keeps
+    // them as text); the report is compared apart from them.
+    QStringList madeLegends;
+    for (const chart::Chart *c : allCharts(*w.form)) {
+        for (int k = 0; k < c->keptCount(); ++k)
+            madeLegends << c->kept(k).label;
+    }
+
+    speak(writtenIn);
+    w.open();
+    play(scenario);
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    const QString path = dir.filePath(QString("%1 %2.tolvik").arg(writtenIn).arg(int(scenario)));
+    writeAll(path, saved(*w.form));
+    const QString written = w.text("StaticText19");
+    QStringList writtenLegends;
+    for (const chart::Chart *c : allCharts(*w.form)) {
+        for (int k = 0; k < c->keptCount(); ++k)
+            writtenLegends << c->kept(k).label;
+    }
+    QCOMPARE(writtenLegends.size(), madeLegends.size());
+
+    speak(openedIn);
+    w.open();
+    QVERIFY(w.form->openWork(path));
+    const QStringList opened = controlStates(*w.form);
+    for (int i = 0; i < made.size(); ++i)
+        QCOMPARE(opened.value(i), made[i]);
+    QCOMPARE(opened.size(), made.size());
+    QString openedReport = reportText(*w.form);
+    for (int k = 0; k < writtenLegends.size(); ++k)
+        openedReport.replace(writtenLegends[k], madeLegends[k]);
+    const QStringList report = openedReport.split('\n');
+    const QStringList madeLines = madeReport.split('\n');
+    for (int i = 0; i < madeLines.size(); ++i)
+        QCOMPARE(report.value(i), madeLines[i]);
+    QCOMPARE(report.size(), madeLines.size());
+    QVERIFY(w.text("StaticText19") != written); // the words did change
 }
 
 void TestWorkFile::failedWriteLeavesTheEarlierFile()
