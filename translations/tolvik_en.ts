@@ -715,7 +715,7 @@ vary the capacitance of the capacitor.</translation>
     <name>Form2</name>
     <message>
         <source>Кафедра загальної електротехніки</source>
-        <translation>Department of General Electrical Engineering</translation>
+        <translation>General Electrical Engineering Dept.</translation>
     </message>
     <message>
         <source>Модель лабораторної роботи РЕЗОНАНС НАПРУГ</source>

@@ -4,6 +4,7 @@
 
 #include "accessibility/accessibility.h"
 #include "app/error_box.h"
+#include "app/paste_guard.h"
 #include "app/program_style.h"
 #include "app/window_rules.h"
 #include "controls/error_report.h"
@@ -52,6 +53,7 @@ void installProgramRules(QApplication &application)
     installProgramStyle(application);
     controls::LocaleFormats::refresh();
     installWindowRules(application);
+    installPasteGuard(application);
     controls::setErrorHandler(showErrorBox);
 }
 

@@ -27,7 +27,8 @@ class Application : public QApplication
 
 // Everything the application object sets up, for the program and for tests
 // that build the real windows: style, palette, font substitutes, window
-// rules, regional settings and the error box as the default error handler.
+// rules, the paste guard of every text field, regional settings and the
+// error box as the default error handler.
 void installProgramRules(QApplication &application);
 
 } // namespace app

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QTextDocument>
 
 namespace controls {
@@ -51,20 +50,6 @@ void Memo::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
-}
-
-bool Memo::canInsertFromMimeData(const QMimeData *source) const
-{
-    return source && source->hasText();
-}
-
-void Memo::insertFromMimeData(const QMimeData *source)
-{
-    if (isReadOnly() || !canInsertFromMimeData(source))
-        return;
-    const QString text = source->text();
-    if (!text.isEmpty())
-        insertPlainText(text);
 }
 
 } // namespace controls

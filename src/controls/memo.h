@@ -4,7 +4,8 @@
 
 // A multi-line memo: plain text, wrapped at blanks, with a horizontal
 // alignment of its lines. Read-only memos still show the caret and let the
-// student select and copy.
+// student select and copy. Pasting into it, as into every multi-line text
+// field, goes through the application's paste guard (app/paste_guard.h).
 
 #include <QPlainTextEdit>
 
@@ -25,10 +26,6 @@ class Memo : public QPlainTextEdit
   protected:
     bool event(QEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    // A memo takes plain text from the clipboard or a drop; nothing, an
-    // image or anything else that is not text changes nothing.
-    bool canInsertFromMimeData(const QMimeData *source) const override;
-    void insertFromMimeData(const QMimeData *source) override;
 };
 
 } // namespace controls

@@ -4,13 +4,16 @@
 // The command line: what the parser makes of each kind of argument, and the
 // real program run with --version, --help and refused arguments, checked by
 // its output and exit code. The program is run without a display, as a lab's
-// administrator may run it over ssh.
+// administrator may run it over ssh. The manual page names the same options
+// as the help.
 
 #include "app/build_info.h"
 #include "app/command_line.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using Outcome = app::CommandLine::Outcome;
@@ -25,6 +28,7 @@ class TestCommandLine : public QObject
     void parse();
     void program_data();
     void program();
+    void manualPageNamesTheHelpsOptions();
 };
 
 void TestCommandLine::parse_data()
@@ -130,6 +134,72 @@ void TestCommandLine::program()
     const QString firstLine = answer.section(QChar('\n'), 0, 0);
     QVERIFY2(QRegularExpression(firstOutputLine).match(firstLine).hasMatch(),
              qPrintable(firstLine));
+}
+
+namespace {
+
+// The options a text names: "-h", "--language" and the like, each with the
+// values it takes ("--language uk|en"), or alone.
+QSet<QString> optionsIn(const QString &text)
+{
+    static const QRegularExpression option(
+        QStringLiteral("(?:^|[\\s,\\[])(--?[a-z][a-z-]*)(?:\\s+([a-z]+(?:\\|[a-z]+)+))?"));
+    QSet<QString> found;
+    for (auto match = option.globalMatch(text); match.hasNext();) {
+        const auto m = match.next();
+        found << (m.captured(1) + (m.hasCaptured(2) ? ' ' + m.captured(2) : QString()));
+    }
+    return found;
+}
+
+// A line of a manual page's source as man shows it: "\-" is a dash; a font
+// request (.B, .I) shows its words, an alternating one (.BR, .IR...) its
+// words run together; other requests (.TP, .SH...) stay as they are.
+QString asShown(QString line)
+{
+    line.replace(QLatin1String("\\-"), QLatin1String("-"));
+    static const QRegularExpression font(QStringLiteral("^\\.([BI]|[BIR][BIR]) (.*)$"));
+    const auto m = font.match(line);
+    if (!m.hasMatch())
+        return line;
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList words;
+    for (auto w = word.globalMatch(m.captured(2)); w.hasNext();) {
+        const auto next = w.next();
+        words << (next.hasCaptured(1) ? next.captured(1) : next.captured(2));
+    }
+    return words.join(m.captured(1).size() == 1 ? QStringLiteral(" ") : QString());
+}
+
+} // namespace
+
+// The manual page lists under OPTIONS the options of the help, with their
+// values, and no others; its synopsis shows only those, and the work file.
+void TestCommandLine::manualPageNamesTheHelpsOptions()
+{
+    const QString help = app::parseCommandLine({"Tolvik", "--help"}).text;
+    const QSet<QString> helpOptions =
+        optionsIn(help.section(QStringLiteral("Параметри:\n"), 1).section("\n\n", 0, 0));
+    QVERIFY2(helpOptions.contains("--language uk|en"), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("ФАЙЛ.tolvik")), qPrintable(help));
+
+    QFile file(QStringLiteral(TOLVIK_MANUAL_PAGE));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    for (QString &line : lines)
+        line = asShown(line);
+    const QString page = lines.join('\n');
+    const auto section = [&page](const char *name) {
+        return page.section(QStringLiteral(".SH %1\n").arg(QLatin1String(name)), 1)
+            .section(QStringLiteral("\n.SH "), 0, 0);
+    };
+
+    QCOMPARE(optionsIn(section("OPTIONS")), helpOptions);
+    const QString synopsis = section("SYNOPSIS");
+    QVERIFY2(synopsis.contains(QLatin1String("FILE.tolvik")), qPrintable(synopsis));
+    for (const QString &shown : optionsIn(synopsis))
+        QVERIFY2(helpOptions.contains(shown), qPrintable(shown + " in\n" + synopsis));
+    QVERIFY2(optionsIn(synopsis).contains("--language uk|en"), qPrintable(synopsis));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
