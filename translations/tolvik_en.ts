@@ -986,6 +986,10 @@ vary the capacitance of the capacitor.</translation>
         <source>Відкрити роботу</source>
         <translation>Open work</translation>
     </message>
+    <message>
+        <source>Увага: ці результати розраховано для інших параметрів котушки, ніж у розділі 1.</source>
+        <translation>Warning: these results were calculated for other coil parameters than those in section 1.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1115,6 +1119,28 @@ vary the capacitance of the capacitor.</translation>
     <message>
         <source>Документ PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Продовжити</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ці розділи звіту розраховано для інших параметрів котушки, ніж у розділі 1:
+%1
+
+Щоб звіт відповідав котушці, натисніть OK на сторінці «Дослідження резонансу напруг» (резонансні криві побудуйте знову).
+
+Продовжити з цими результатами?</source>
+        <translation>These sections of the report were calculated for other coil parameters than those in section 1:
+%1
+
+To make the report match the coil, press OK on the page “Voltage resonance investigation” (and plot the resonance curves again).
+
+Continue with these results?</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2266,14 @@ Replace it?</translation>
     <message>
         <source>Крок зміни С, мкФ</source>
         <translation>C step, µF</translation>
+    </message>
+    <message>
+        <source>U = %1 В, C = %2 мкФ, Rк = %3 Ом, Xк = %4 Ом</source>
+        <translation>U = %1 V, C = %2 µF, Rcoil = %3 Ω, Xcoil = %4 Ω</translation>
+    </message>
+    <message>
+        <source>U = %1 В, Rк = %2 Ом, Xк = %3 Ом, C від %4 до %5 мкФ</source>
+        <translation>U = %1 V, Rcoil = %2 Ω, Xcoil = %3 Ω, C from %4 to %5 µF</translation>
     </message>
 </context>
 <context>

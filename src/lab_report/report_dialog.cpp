@@ -10,6 +10,7 @@
 
 #include "controls/error_report.h"
 #include "controls/window_placement.h"
+#include "lab_report/date_field.h"
 #include "report/report_dialogs.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -51,6 +53,23 @@ constexpr SectionTick sectionTicks[] = {
     {QT_TRANSLATE_NOOP("lab_report", "Розрахункові формули"), true},
 };
 static_assert(std::size(sectionTicks) == TForm5::SectionCount, "one tick per section");
+
+TForm5::MixedQuestion &mixedQuestion()
+{
+    static TForm5::MixedQuestion question;
+    return question;
+}
+
+bool askMixed(const QString &text, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Warning, parent->windowTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("MixedBox"));
+    box.button(QMessageBox::Yes)->setText(TForm5::tr("Продовжити"));
+    box.button(QMessageBox::No)->setText(TForm5::tr("Скасувати"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 QPlainTextEdit *answerField(const QString &name, QWidget *parent)
 {
@@ -87,10 +106,9 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     };
     m_student = line("Edit1", tr("Прізвище та ім'я"));
     m_group = line("Edit2", tr("Група"));
-    m_date = new QDateEdit(QDate::currentDate(), student);
+    m_date = new DateField(QDate::currentDate(), student);
     m_date->setObjectName(QStringLiteral("DateEdit1"));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     m_date->setAccessibleName(tr("Дата"));
     form->addRow(tr("Дата:"), m_date);
     m_instructor = line("Edit3", tr("Викладач (не обов'язково)"));
@@ -226,23 +244,53 @@ QString TForm5::suggestedName(const QString &suffix) const
                                m_date->date().toString(QStringLiteral("yyyy-MM-dd.")) + suffix);
 }
 
+bool TForm5::goOnWith(const report::LabReport &report)
+{
+    QStringList mixed;
+    for (std::size_t i = 0; i < report.sections.size(); ++i) {
+        if (!report.sections[i].warning.isEmpty())
+            mixed << QStringLiteral("%1. %2").arg(i + 1).arg(report.sections[i].title);
+    }
+    if (mixed.isEmpty())
+        return true;
+    const QString text =
+        tr("Ці розділи звіту розраховано для інших параметрів котушки, ніж у розділі 1:\n%1\n\n"
+           "Щоб звіт відповідав котушці, натисніть OK на сторінці «Дослідження резонансу "
+           "напруг» (резонансні криві побудуйте знову).\n\nПродовжити з цими результатами?")
+            .arg(mixed.join(QLatin1Char('\n')));
+    return mixedQuestion() ? mixedQuestion()(text, this) : askMixed(text, this);
+}
+
+void TForm5::setMixedQuestion(MixedQuestion question)
+{
+    mixedQuestion() = std::move(question);
+}
+
 void TForm5::saveOdt()
 {
+    const report::LabReport r = labReport();
+    if (!goOnWith(r))
+        return;
     report::saveDocument(this, tr("Зберегти звіт"), suggestedName(QStringLiteral("odt")),
                          {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
-                         [this] { return report::odt(labReport()); });
+                         [&r] { return report::odt(r); });
 }
 
 void TForm5::savePdf()
 {
+    const report::LabReport r = labReport();
+    if (!goOnWith(r))
+        return;
     report::saveDocument(this, tr("Зберегти звіт"), suggestedName(QStringLiteral("pdf")),
                          {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
-                         [this] { return report::pdf(labReport()); });
+                         [&r] { return report::pdf(r); });
 }
 
 void TForm5::printReport()
 {
-    report::printWithPreview(this, windowTitle(), [this](QPrinter &printer) {
-        return report::print(labReport(), printer);
-    });
+    const report::LabReport r = labReport();
+    if (!goOnWith(r))
+        return;
+    report::printWithPreview(this, windowTitle(),
+                             [&r](QPrinter &printer) { return report::print(r, printer); });
 }

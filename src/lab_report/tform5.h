@@ -70,10 +70,18 @@ class TForm5 : public QDialog
     Fields typed() const;
     void setTyped(const Fields &typed);
 
-    // The buttons' work.
+    // The buttons' work. A report some of whose sections were computed for
+    // other coil values than its coil test's section is saved or printed
+    // only when the student, told which sections and what to do, goes on.
     void saveOdt();
     void savePdf();
     void printReport();
+
+    // Asks whether to go on with such a report; `text` names the sections.
+    // Tests answer it without a modal box; an empty function gives back
+    // the box.
+    using MixedQuestion = std::function<bool(const QString &text, QWidget *parent)>;
+    static void setMixedQuestion(MixedQuestion question);
 
   signals:
     // The student changed a field or a tick.
@@ -81,6 +89,9 @@ class TForm5 : public QDialog
 
   private:
     QString suggestedName(const QString &suffix) const;
+    // Whether to write the report: true unless it mixes coil values and the
+    // student stops.
+    bool goOnWith(const report::LabReport &report);
 
     Source m_source;
     QLineEdit *m_student = nullptr;

@@ -176,8 +176,9 @@ void TForm1::BitBtn4Click()
     stagedReveal(12, [&](int i) { fields[i]->showFresh(circuitTexts[i](values[i])); });
 
     StaticText25->setText(number_text::stored(u));
-    showPhasorState({u, c, Frequency, CoilZ, CoilR, CoilX});
-    showFrequencyState({u, c, Frequency, CoilZ, CoilR, CoilX});
+    m_circuitInputs = core::CircuitInputs{u, c, Frequency, CoilZ, CoilR, CoilX};
+    showPhasorState(*m_circuitInputs);
+    showFrequencyState(*m_circuitInputs);
 }
 
 void TForm1::circuitInputChange()

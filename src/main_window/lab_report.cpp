@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "controls/number_text.h"
+#include "core/lab_error.h"
 #include "frequency/frequency_charts.h"
 #include "frequency/tform4.h"
 #include "lab_report/tform5.h"
@@ -65,6 +66,32 @@ std::vector<QStringList> byColumns(const QStringList &texts, int columns)
     for (int i = 0; i < texts.size(); ++i)
         out[std::size_t(i % rows)] << texts[i];
     return out;
+}
+
+// The coil values a result was computed with: Rк, Xк and the test
+// frequency (Zк follows from Rк and Xк).
+struct CoilValues
+{
+    double r = 0;
+    double x = 0;
+    double f = 0;
+    bool operator==(const CoilValues &) const = default;
+};
+
+CoilValues coilOf(const core::CircuitInputs &in)
+{
+    return {in.coilR, in.coilX, in.frequency};
+}
+
+CoilValues coilOf(const report::SweepInputs &in)
+{
+    return {in.coilR, in.coilX, in.frequency};
+}
+
+// "caption (inputs)"
+QString withInputs(const QString &caption, const QString &inputs)
+{
+    return caption + QStringLiteral(" (") + inputs + QLatin1Char(')');
 }
 
 const char *const formulas[] = {
@@ -126,6 +153,20 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
         r.aims.removeFirst();
 
     const auto wanted = [&](TForm5::Section s) { return sections[std::size_t(s)]; };
+    // The coil values of the coil test's section, when the report shows it:
+    // a later section computed for others says so under its title.
+    std::optional<CoilValues> coil;
+    if (wanted(TForm5::CoilTest) && allFresh(coilResultFields())) {
+        try {
+            coil = CoilValues{number_text::read(Edit7->text()), number_text::read(Edit8->text()),
+                              number_text::read(Edit3->text())};
+        } catch (const core::LabError &) {
+        }
+    }
+    const auto otherCoil = [&](const CoilValues &used) { return coil && used != *coil; };
+    const QString otherCoilWarning =
+        tr("Увага: ці результати розраховано для інших параметрів котушки, ніж у розділі 1.");
+
     if (wanted(TForm5::CoilTest)) {
         report::Section s{tr("Випробування котушки"), {}, {}, {}, {}};
         if (!allFresh(coilResultFields())) {
@@ -156,7 +197,13 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
             QStringList results;
             for (const controls::ResultField *field : circuitResultFields())
                 results << field->text();
-            s.tables.push_back({tr("Параметри електричного кола"), {}, byColumns(results, 4)});
+            QString caption = tr("Параметри електричного кола");
+            if (m_circuitInputs) {
+                caption = withInputs(caption, report::stateLabel(*m_circuitInputs));
+                if (otherCoil(coilOf(*m_circuitInputs)))
+                    s.warning = otherCoilWarning;
+            }
+            s.tables.push_back({caption, {}, byColumns(results, 4)});
         }
         r.sections.push_back(s);
     }
@@ -169,21 +216,31 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
             const chart::Chart &c = *graph.chart;
             if (!c.hasPoints() && c.keptCount() == 0)
                 continue;
-            const QString caption = c.title();
-            if (graph.inputs && c.hasPoints())
+            QString caption = c.title();
+            if (graph.inputs && c.hasPoints()) {
                 s.paragraphs << tr("%1: %2, С від %3 до %4 мкФ.")
                                     .arg(PageControl1->tabText(
                                              PageControl1->indexOf(graph.chartPage)),
                                          report::legendLabel(*graph.inputs),
                                          report::inputTexts(*graph.inputs).value(4),
                                          report::inputTexts(*graph.inputs).value(5));
+                caption = withInputs(caption, report::sweepLabel(*graph.inputs));
+                // Kept curves are there to compare with: only the live
+                // curves belong to the coil of the coil test's section.
+                if (otherCoil(coilOf(*graph.inputs)))
+                    s.warning = otherCoilWarning;
+            }
             for (int k = 0; k < c.keptCount(); ++k)
                 s.paragraphs
                     << tr("Залишені для порівняння криві %1: %2.").arg(k + 1).arg(c.kept(k).label);
             if (charts)
                 s.figures.push_back(report::chartFigure(c, caption));
-            if (points && c.hasPoints())
+            if (points && c.hasPoints()) {
                 s.tables.push_back(pointsTable(g));
+                if (graph.inputs)
+                    s.tables.back().caption =
+                        withInputs(s.tables.back().caption, report::sweepLabel(*graph.inputs));
+            }
         }
         if (s.figures.empty() && s.tables.empty())
             s.notDone = tr("жодного графіка не побудовано (сторінка «Настройка»).");
@@ -193,11 +250,17 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
         report::Section s{tr("Векторна діаграма"), {}, {}, {}, {}};
         if (const auto &diagram = m_phasor->diagram()) {
             const core::PhasorDiagram d = *diagram;
-            s.figures.push_back({tr("Векторна діаграма кола"), QSizeF(560, 420),
-                                 [d](QPainter &painter, const QRectF &rect) {
-                                     painter.fillRect(rect, Qt::white);
-                                     phasor::render(painter, rect, &d);
-                                 }});
+            QString caption = tr("Векторна діаграма кола");
+            if (const auto &state = m_phasor->state()) {
+                caption = withInputs(caption, report::stateLabel(*state));
+                if (otherCoil(coilOf(*state)))
+                    s.warning = otherCoilWarning;
+            }
+            s.figures.push_back(
+                {caption, QSizeF(560, 420), [d](QPainter &painter, const QRectF &rect) {
+                     painter.fillRect(rect, Qt::white);
+                     phasor::render(painter, rect, &d);
+                 }});
         } else {
             s.notDone = phasor::notice();
         }
@@ -205,7 +268,10 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
     }
     if (wanted(TForm5::Frequency)) {
         report::Section s{tr("Частотні характеристики"), {}, {}, {}, {}};
-        if (m_frequency->state()) {
+        if (const auto &state = m_frequency->state()) {
+            if (otherCoil(coilOf(*state)))
+                s.warning = otherCoilWarning;
+            const QString inputs = report::stateLabel(*state);
             s.paragraphs = m_frequency->summaryText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             // The charts of the sets not shown yet take the shown one's size.
             QSize size = m_frequency->chart(m_frequency->currentSet())->size();
@@ -213,7 +279,7 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
                 size = Chart1->size();
             for (int set = 0; set < frequency::chartSetCount; ++set) {
                 const chart::Chart &c = *m_frequency->chart(frequency::ChartSet(set));
-                s.figures.push_back(report::chartFigure(c, c.title(), size));
+                s.figures.push_back(report::chartFigure(c, withInputs(c.title(), inputs), size));
             }
         } else {
             s.notDone = tr("частотні характеристики не побудовано (сторінка "

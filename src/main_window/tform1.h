@@ -235,6 +235,9 @@ class TForm1 : public QWidget, public Ui::Form1
     TForm3 *m_phasor = nullptr;
     TForm4 *m_frequency = nullptr;
     TForm5 *m_report = nullptr;
+    // The inputs of the circuit results shown, recorded when the circuit
+    // calculation completes, for the report to name them.
+    std::optional<core::CircuitInputs> m_circuitInputs;
     QString m_workPath; // the work file saved or opened last
     QString m_autosavePath;
     QLockFile *m_sessionLock = nullptr; // held while the session runs

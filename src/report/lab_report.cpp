@@ -199,6 +199,8 @@ class Writer
             paragraph(QCoreApplication::translate("report", "Не виконано: ") + s.notDone, f);
             return;
         }
+        if (!s.warning.isEmpty())
+            paragraph(s.warning, bold());
         for (const QString &p : s.paragraphs)
             paragraph(p);
         for (const Table &t : s.tables)

@@ -48,7 +48,10 @@ struct Table
 };
 
 // One section in the lab's order. A section that has not been done yet is
-// named in the report with what is missing instead of its content.
+// named in the report with what is missing instead of its content. A done
+// section whose results do not belong with the rest of the report (computed
+// for other coil values than the coil test's section shows) says so right
+// under its title.
 struct Section
 {
     QString title;
@@ -56,6 +59,7 @@ struct Section
     QStringList paragraphs;
     std::vector<Table> tables;
     std::vector<Figure> figures;
+    QString warning = {}; // empty: none
 };
 
 struct Question

@@ -4,6 +4,7 @@
 #include "report/sweep_inputs.h"
 
 #include "controls/number_text.h"
+#include "core/lab.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,23 @@ QString legendLabel(const SweepInputs &in)
              number_text::format(in.coilR, legendPrecision),
              number_text::format(in.coilX, legendPrecision),
              number_text::format(in.step, legendPrecision));
+}
+
+QString stateLabel(const core::CircuitInputs &state)
+{
+    return QCoreApplication::translate("report", "U = %1 В, C = %2 мкФ, Rк = %3 Ом, Xк = %4 Ом")
+        .arg(number_text::stored(state.voltage), number_text::stored(state.capacitance),
+             number_text::format(state.coilR, legendPrecision),
+             number_text::format(state.coilX, legendPrecision));
+}
+
+QString sweepLabel(const SweepInputs &in)
+{
+    return QCoreApplication::translate("report",
+                                       "U = %1 В, Rк = %2 Ом, Xк = %3 Ом, C від %4 до %5 мкФ")
+        .arg(number_text::stored(in.voltage), number_text::format(in.coilR, legendPrecision),
+             number_text::format(in.coilX, legendPrecision), number_text::stored(in.initial),
+             number_text::stored(in.final));
 }
 
 QStringList inputHeaders()

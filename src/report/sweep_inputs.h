@@ -3,10 +3,16 @@
 #pragma once
 
 // The inputs of one capacitance sweep, as its ticks read them: what a kept
-// curve's legend names and what a data table lists above the points.
+// curve's legend names and what a data table lists above the points. And
+// the inputs of one circuit state, as a figure's or table's caption names
+// them.
 
 #include <QString>
 #include <QStringList>
+
+namespace core {
+struct CircuitInputs;
+}
 
 namespace report {
 
@@ -24,6 +30,14 @@ struct SweepInputs
 // "U=100 В, Rк=20 Ом, Xк=123,39 Ом, крок 0,1": five significant digits,
 // the locale's decimal separator.
 QString legendLabel(const SweepInputs &in);
+
+// The inputs as the window shows them, for a caption: U and C as their
+// fields hold them (stored number text), Rк and Xк as the coil test's
+// results (five significant digits), the locale's decimal separator.
+// "U = 100 В, C = 26 мкФ, Rк = 20 Ом, Xк = 123,39 Ом"
+QString stateLabel(const core::CircuitInputs &state);
+// "U = 100 В, Rк = 20 Ом, Xк = 123,39 Ом, C від 10 до 30 мкФ"
+QString sweepLabel(const SweepInputs &in);
 
 // Names with units of the inputs, in the order of inputTexts().
 QStringList inputHeaders();

@@ -15,12 +15,14 @@
 #include "report/lab_report.h"
 #include "report/report_dialogs.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -118,10 +120,32 @@ class TestLabReport : public QObject
     TForm5 *dialog() const { return w.form->reportDialog(); }
 
     // The coil test, the circuit at C = 26 and a short sweep of graph 1.
-    void doTheLab()
+    void doTheLab() { doSteps({"coil", "circuit", "sweep"}); }
+    // Steps of the lab by name: the coil test (its DC current 0,1 A gives
+    // Rк = 120 Ом instead of 20), the circuit at C = 26 or 20, graph 1 swept
+    // over C 1 to 3, the report's coil test section left out.
+    void doSteps(const QStringList &steps)
     {
-        w.coilTest();
-        w.circuit("100", "26");
+        for (const QString &step : steps) {
+            if (step == "coil")
+                w.coilTest();
+            else if (step == "coil120")
+                w.coilTest({"100", "0,8", "50", "12", "0,1"});
+            else if (step == "circuit")
+                w.circuit("100", "26");
+            else if (step == "circuit20")
+                w.circuit("100", "20");
+            else if (step == "sweep")
+                sweepGraph1();
+            else if (step == "noCoilSection")
+                dialog()->findChild<QCheckBox *>("CheckBox1")->setChecked(false);
+            else
+                QFAIL(qPrintable("no step " + step));
+        }
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+    void sweepGraph1()
+    {
         w.form->CheckBox1->setChecked(true);
         w.form->CheckBox2->setChecked(true);
         w.form->SpinEdit3->setText("1");
@@ -129,7 +153,6 @@ class TestLabReport : public QObject
         w.form->ComboBox1->setEditText(local("0,5"));
         w.form->Button1->click();
         QVERIFY(QTest::qWaitFor([this] { return !w.form->Timer1->isActive(); }, 10000));
-        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
     void typeFields()
     {
@@ -174,6 +197,12 @@ class TestLabReport : public QObject
     void sectionsNotDoneAreNamed();
     void failedWriteKeepsTheEarlierFile();
     void printsThroughThePrintPath();
+    void captionsAndWarningsFollowTheInputs_data();
+    void captionsAndWarningsFollowTheInputs();
+    void mixedReportAsksBeforeWriting_data();
+    void mixedReportAsksBeforeWriting();
+    void dateTypedStraightThrough_data();
+    void dateTypedStraightThrough();
 };
 
 void TestLabReport::dialogFromTheButtonAndTheMenu()
@@ -382,6 +411,204 @@ void TestLabReport::printsThroughThePrintPath()
     QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page ") >=
             2);
     QVERIFY(!pdf.contains("/Subtype /Image"));
+}
+
+// Each figure and table of a calculation names the inputs it was made
+// with, and a section computed for other coil values than the coil test's
+// section shows says so under its title. The phasor diagram follows the
+// circuit and each sweep point, so its caption tells which it shows.
+void TestLabReport::captionsAndWarningsFollowTheInputs_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("warned");
+    QTest::addColumn<QString>("phasorInputs");
+
+    const QString circuit = "Дослідження електричного кола";
+    const QString curves = "Резонансні криві";
+    const QString phasor = "Векторна діаграма";
+    const QString frequency = "Частотні характеристики";
+    const QString coil20 = local("Rк = 20 Ом, Xк = 123,39 Ом");
+    const QString coil120 = "Rк = 120 Ом, Xк = 35 Ом";
+    QTest::newRow("one coil throughout") << QStringList{"coil", "circuit", "sweep"} << QStringList{}
+                                         << "U = 100 В, C = 3 мкФ, " + coil20;
+    QTest::newRow("coil changed after the circuit")
+        << QStringList{"coil", "circuit", "coil120"} << QStringList{circuit, phasor, frequency}
+        << "U = 100 В, C = 26 мкФ, " + coil20;
+    QTest::newRow("coil changed after the sweep")
+        << QStringList{"coil", "circuit", "sweep", "coil120", "circuit"} << QStringList{curves}
+        << "U = 100 В, C = 26 мкФ, " + coil120;
+    QTest::newRow("coil changed after the frequency window")
+        << QStringList{"coil", "circuit", "coil120", "sweep"} << QStringList{circuit, frequency}
+        << "U = 100 В, C = 3 мкФ, " + coil120;
+    QTest::newRow("circuit changed after the sweep")
+        << QStringList{"coil", "circuit", "sweep", "circuit20"} << QStringList{}
+        << "U = 100 В, C = 20 мкФ, " + coil20;
+    QTest::newRow("coil test section left out")
+        << QStringList{"coil", "circuit", "coil120", "noCoilSection"} << QStringList{}
+        << "U = 100 В, C = 26 мкФ, " + coil20;
+}
+
+void TestLabReport::captionsAndWarningsFollowTheInputs()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, warned);
+    QFETCH(QString, phasorInputs);
+    doSteps(steps);
+    const report::LabReport r = dialog()->labReport();
+    QStringList warnedTitles;
+    for (const report::Section &s : r.sections) {
+        if (!s.warning.isEmpty()) {
+            warnedTitles << s.title;
+            QCOMPARE(s.warning, "Увага: ці результати розраховано для інших параметрів "
+                                "котушки, ніж у розділі 1.");
+        }
+        if (!s.notDone.isEmpty() || s.title == "Випробування котушки" ||
+            s.title == "Розрахункові формули")
+            continue;
+        QStringList captions;
+        for (const report::Table &t : s.tables)
+            captions << t.caption;
+        for (const report::Figure &f : s.figures)
+            captions << f.caption;
+        QVERIFY(!captions.isEmpty());
+        for (const QString &caption : captions) {
+            QVERIFY2(caption.contains("(U = 100 В, ") && caption.contains(", Rк = "),
+                     qPrintable(caption));
+            if (s.title == "Векторна діаграма")
+                QCOMPARE(caption, "Векторна діаграма кола (" + phasorInputs + ")");
+            if (s.title == "Резонансні криві")
+                QVERIFY2(caption.endsWith(", C від 1 до 3 мкФ)"), qPrintable(caption));
+            if (s.title == "Частотні характеристики" || s.title == "Дослідження електричного кола")
+                QVERIFY2(
+                    caption.contains(steps.contains("circuit20") ? "C = 20 мкФ" : "C = 26 мкФ"),
+                    qPrintable(caption));
+        }
+    }
+    QCOMPARE(warnedTitles, warned);
+}
+
+// Before a report with such sections is written, the dialog names them and
+// says what to do; the student may stop there or go on.
+void TestLabReport::mixedReportAsksBeforeWriting_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ODT") << "Button1";
+    QTest::newRow("PDF") << "Button2";
+    QTest::newRow("print") << "Button3";
+}
+
+void TestLabReport::mixedReportAsksBeforeWriting()
+{
+    QFETCH(QString, button);
+    doSteps({"coil", "circuit", "coil120"});
+    w.form->Button8->click();
+    QStringList asked;
+    bool goOn = false;
+    TForm5::setMixedQuestion([&](const QString &text, QWidget *parent) {
+        asked << text;
+        if (parent != dialog())
+            asked << "not over the dialog";
+        return goOn;
+    });
+    int printed = 0;
+    report::setPrintDialog([&](QPrinter &printer, QWidget *) {
+        ++printed;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("mixed-printed.pdf"));
+        return true;
+    });
+    const QString name = "mixed-" + button + ".odt";
+    saveWith(qPrintable(button), name);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(!QFileInfo::exists(dir.filePath(name)));
+    QCOMPARE(printed, 0);
+    const QString expected = "Ці розділи звіту розраховано для інших параметрів котушки, ніж у "
+                             "розділі 1:\n2. Дослідження електричного кола\n4. Векторна "
+                             "діаграма\n5. Частотні характеристики\n\nЩоб звіт відповідав "
+                             "котушці, натисніть OK на сторінці «Дослідження резонансу напруг» "
+                             "(резонансні криві побудуйте знову).\n\nПродовжити з цими "
+                             "результатами?";
+    QCOMPARE(asked[0], expected);
+
+    goOn = true;
+    const QByteArray written = saveWith(qPrintable(button), name);
+    TForm5::setMixedQuestion({});
+    report::setPrintDialog({});
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    if (button == "Button3") {
+        QCOMPARE(printed, 1);
+        return;
+    }
+    QVERIFY(!written.isEmpty());
+    if (button == "Button1") {
+        QByteArray content;
+        for (const ZipEntry &e : unzip(written)) {
+            if (e.name == "content.xml")
+                content = e.data;
+        }
+        // The warning right under the section's title.
+        const QString text = odfText(content).simplified();
+        QVERIFY2(text.contains("2. Дослідження електричного кола Увага: ці результати "
+                               "розраховано для інших параметрів котушки, ніж у розділі 1. "),
+                 qPrintable(text));
+        QVERIFY(!text.contains("1. Випробування котушки Увага"));
+    }
+}
+
+// The date is typed as it is written, straight through after Tab, in the
+// short date form of the locale with the year in full; it keeps today
+// until then.
+void TestLabReport::dateTypedStraightThrough_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("date");
+    const QDate date(2026, 12, 18);
+    QTest::newRow("uk") << "uk_UA"
+                        << "18.12.2026"
+                        << "18.12.2026" << date;
+    QTest::newRow("uk, one-digit parts") << "uk_UA"
+                                         << "8.1.2026"
+                                         << "08.01.2026" << QDate(2026, 1, 8);
+    QTest::newRow("uk, year in two digits") << "uk_UA"
+                                            << "18.12.26"
+                                            << "18.12.2026" << date;
+    QTest::newRow("en") << "en_US"
+                        << "12/18/2026"
+                        << "12/18/2026" << date;
+    QTest::newRow("en, one-digit parts") << "en_US"
+                                         << "1/8/2026"
+                                         << "1/8/2026" << QDate(2026, 1, 8);
+    QTest::newRow("en, year in two digits") << "en_US"
+                                            << "12/18/26"
+                                            << "12/18/2026" << date;
+}
+
+void TestLabReport::dateTypedStraightThrough()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QDate, date);
+    controls::LocaleFormats::setShortDateFormat(QLocale(locale).dateFormat(QLocale::ShortFormat));
+    const auto restore = qScopeGuard([] { controls::LocaleFormats::refresh(); });
+    w.open(1);
+    w.form->Button8->click();
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    auto *field = dialog()->findChild<QDateEdit *>("DateEdit1");
+    QCOMPARE(field->date(), QDate::currentDate());
+    auto *group = dialog()->findChild<QLineEdit *>("Edit2");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Tab);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(dialog()->findChild<QLineEdit *>("Edit3")->hasFocus());
+    QCOMPARE(field->date(), date);
+    QCOMPARE(dialog()->fields().date, shown);
+    QCOMPARE(dialog()->typed().date, date.toString(Qt::ISODate));
 }
 
 QTEST_MAIN(TestLabReport)
