@@ -5,30 +5,37 @@
 // numbered tables and figures, then saved by Qt's ODF writer, or painted
 // page by page into a PDF writer or a printer. A drawn figure is a text
 // object that the document's layout asks to paint itself, so the charts
-// reach the PDF as lines and text.
+// reach the PDF as lines and text. Headings, captions and short tables are
+// kept with what they belong to: on the document's own pages by page breaks,
+// in the ODT by the properties the office program paginates with.
 
 #include "report/lab_report.h"
 
 #include "chart/chart.h"
+#include "report/zip_package.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace report {
@@ -42,6 +49,25 @@ constexpr qreal pageMargin = 2.0 / 2.54 * screenDpi; // 2 cm
 constexpr int figureObject = QTextFormat::UserObject + 1;
 constexpr int figureIndex = QTextFormat::UserProperty + 1;
 constexpr int figureSize = QTextFormat::UserProperty + 2;
+// What a block is to the pages: a heading and a table's caption keep with
+// what follows them, a figure with its caption under it.
+constexpr int blockRole = QTextFormat::UserProperty + 3;
+enum Role
+{
+    BodyText,
+    Heading,
+    TableCaption,
+    FigureBlock
+};
+// A table of fewer rows than this (its header included) stays on one page.
+constexpr int shortTableRows = 10;
+constexpr int keptTogether = QTextFormat::UserProperty + 4;
+
+bool keepsWithNext(const QTextBlockFormat &format)
+{
+    const int role = format.intProperty(blockRole);
+    return role == Heading || role == TableCaption || role == FigureBlock;
+}
 
 // Paints the figures of a document where its layout places them.
 class FigurePainter : public QObject, public QTextObjectInterface
@@ -92,7 +118,8 @@ QFont bodyFont()
 class Writer
 {
   public:
-    Writer(QTextDocument &doc, FigureForm form) : m_doc(doc), m_cursor(&doc), m_form(form)
+    Writer(QTextDocument &doc, FigureForm form, QPaintDevice *device)
+        : m_doc(doc), m_cursor(&doc), m_form(form), m_device(device)
     {
         if (form == FigureForm::Drawings)
             m_drawings = new FigurePainter(&doc);
@@ -116,9 +143,14 @@ class Writer
         paragraph(r.conclusion.trimmed().isEmpty() ? QStringLiteral("—") : r.conclusion);
         // The layout is made only now, once: made at the start, it would be
         // made again at every insertion, the tables' cells included. The
-        // figures' handler comes first, so that each takes its size.
-        if (m_drawings) {
-            m_doc.documentLayout()->registerHandler(figureObject, m_drawings);
+        // paint device and the figures' handler come first, so that the
+        // text takes the device's metrics and each figure its size.
+        if (m_drawings || m_device) {
+            QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
+            if (m_device)
+                layout->setPaintDevice(m_device);
+            if (m_drawings)
+                layout->registerHandler(figureObject, m_drawings);
             m_doc.markContentsDirty(0, m_doc.characterCount());
         }
     }
@@ -132,10 +164,12 @@ class Writer
         return f;
     }
 
-    void block(Qt::Alignment align, qreal top = 0, qreal bottom = 4)
+    void block(Qt::Alignment align, qreal top = 0, qreal bottom = 4, Role role = BodyText)
     {
         QTextBlockFormat f;
         f.setAlignment(align);
+        if (role != BodyText)
+            f.setProperty(blockRole, role);
         f.setTopMargin(top);
         f.setBottomMargin(bottom);
         if (m_started)
@@ -146,15 +180,15 @@ class Writer
     }
 
     void paragraph(const QString &text, const QTextCharFormat &format = QTextCharFormat(),
-                   Qt::Alignment align = Qt::AlignJustify)
+                   Qt::Alignment align = Qt::AlignJustify, Role role = BodyText)
     {
-        block(align);
+        block(align, 0, 4, role);
         m_cursor.insertText(text, format);
     }
 
     void heading(const QString &text)
     {
-        block(Qt::AlignLeft, 14, 6);
+        block(Qt::AlignLeft, 14, 6, Heading);
         QTextCharFormat f = bold();
         f.setFontPointSize(14);
         m_cursor.insertText(text, f);
@@ -213,7 +247,7 @@ class Writer
     {
         paragraph(
             QCoreApplication::translate("report", "Таблиця %1 – %2").arg(++m_tables).arg(t.caption),
-            plain(), Qt::AlignLeft);
+            plain(), Qt::AlignLeft, TableCaption);
         QTextTableFormat format;
         format.setCellPadding(3);
         format.setCellSpacing(0);
@@ -226,6 +260,8 @@ class Writer
             columns = std::max<int>(columns, int(row.size()));
         const int head = t.header.isEmpty() ? 0 : 1;
         format.setHeaderRowCount(head);
+        if (int(t.rows.size()) + head < shortTableRows)
+            format.setProperty(keptTogether, true);
         QTextTable *table = m_cursor.insertTable(int(t.rows.size()) + head, columns, format);
         const auto cell = [&](int row, int column, const QString &text, bool head) {
             QTextCursor c = table->cellAt(row, column).firstCursorPosition();
@@ -249,7 +285,7 @@ class Writer
             return;
         const qreal width = std::min(f.size.width(), m_doc.pageSize().width() - 2 * pageMargin);
         const QSizeF shown(width, width * f.size.height() / f.size.width());
-        block(Qt::AlignHCenter, 8, 2);
+        block(Qt::AlignHCenter, 8, 2, FigureBlock);
         if (m_form == FigureForm::Pictures) {
             QImage picture((shown * pictureScale).toSize(), QImage::Format_RGB32);
             picture.fill(Qt::white);
@@ -282,11 +318,212 @@ class Writer
     QTextDocument &m_doc;
     QTextCursor m_cursor;
     FigureForm m_form;
+    QPaintDevice *m_device;
     bool m_started = false;
     int m_tables = 0;
     int m_figureCount = 0;
     FigurePainter *m_drawings = nullptr; // owned by the document
 };
+
+// One block or table of the document's top level, and the pages its lines
+// lie on.
+struct PageItem
+{
+    QTextBlock block;            // a block, or
+    QTextTable *table = nullptr; // a table
+    int first = 0;
+    int last = 0;
+    bool withNext = false;
+    bool together = false;
+};
+
+void pagesOf(const QAbstractTextDocumentLayout &layout, const QTextBlock &block, qreal pageHeight,
+             int &first, int &last)
+{
+    const QTextLayout *lines = block.layout();
+    const qreal top = layout.blockBoundingRect(block).top();
+    if (!lines || lines->lineCount() == 0) {
+        first = last = int(top / pageHeight);
+        return;
+    }
+    // A line that would cross a page's end is moved down onto the next page.
+    const QTextLine line = lines->lineAt(lines->lineCount() - 1);
+    first = int((top + lines->lineAt(0).y()) / pageHeight);
+    last = int((top + line.y() + line.height() - 0.5) / pageHeight);
+}
+
+std::vector<PageItem> pageItems(QTextDocument &doc)
+{
+    const QAbstractTextDocumentLayout &layout = *doc.documentLayout();
+    const qreal pageHeight = doc.pageSize().height();
+    std::vector<PageItem> items;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        PageItem item;
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            item.table = table;
+            item.together = table->format().boolProperty(keptTogether);
+            item.first = std::numeric_limits<int>::max();
+            for (QTextBlock b = doc.findBlock(table->firstPosition());
+                 b.isValid() && b.position() <= table->lastPosition(); b = b.next()) {
+                int first = 0;
+                int last = 0;
+                pagesOf(layout, b, pageHeight, first, last);
+                item.first = std::min(item.first, first);
+                item.last = std::max(item.last, last);
+            }
+        } else if (it.currentFrame() == nullptr) {
+            item.block = it.currentBlock();
+            item.withNext = keepsWithNext(item.block.blockFormat());
+            pagesOf(layout, item.block, pageHeight, item.first, item.last);
+        } else {
+            continue;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A text document has no "keep with next": where a heading would end a
+// page, a figure's caption go to the next page or a short table split, the
+// run of blocks that keep together moves to a new page, one run at a time,
+// the earlier pages staying as they are. A run that fills a whole page is
+// left as it falls.
+void keepOnPages(QTextDocument &doc)
+{
+    std::set<std::size_t> leftAsTheyFall;
+    for (;;) {
+        const std::vector<PageItem> items = pageItems(doc);
+        std::size_t moved = items.size();
+        for (std::size_t i = 0; i < items.size() && moved == items.size(); ++i) {
+            const bool parted =
+                items[i].withNext && i + 1 < items.size() && items[i + 1].first > items[i].last;
+            const bool split = items[i].together && items[i].first != items[i].last;
+            if (!(parted || split) || leftAsTheyFall.count(i))
+                continue;
+            std::size_t start = i;
+            while (start > 0 && items[start - 1].withNext)
+                --start;
+            if (start == 0 || items[start - 1].last < items[start].first)
+                leftAsTheyFall.insert(i); // already at the top of its page
+            else
+                moved = start;
+        }
+        if (moved == items.size())
+            return;
+        const PageItem &item = items[moved];
+        if (item.table) {
+            QTextTableFormat format = item.table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            item.table->setFormat(format);
+        } else {
+            QTextBlockFormat format = item.block.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(item.block).setBlockFormat(format);
+        }
+    }
+}
+
+// What Qt's ODF writer leaves out, for the office program's own pages:
+// headings, tables' captions and figures keep with what follows, a short
+// table does not split, a table's header rows repeat on every page. The
+// writer names a paragraph's style after its block format's index and a
+// table's after its table format's.
+QByteArray withPageRules(const QByteArray &content, const QTextDocument &doc)
+{
+    QSet<QString> keptWithNext;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (keepsWithNext(b.blockFormat()))
+            keptWithNext.insert(QStringLiteral("p%1").arg(b.blockFormatIndex()));
+    }
+    QSet<QString> unsplit;
+    QHash<QString, int> headerRows;
+    std::vector<QTextFrame *> frames{doc.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame *frame = frames.back();
+        frames.pop_back();
+        for (QTextFrame *child : frame->childFrames())
+            frames.push_back(child);
+        if (const auto *table = qobject_cast<QTextTable *>(frame)) {
+            const QString style = QStringLiteral("Table%1").arg(table->formatIndex());
+            if (table->format().boolProperty(keptTogether))
+                unsplit.insert(style);
+            if (table->format().headerRowCount() > 0)
+                headerRows.insert(style, table->format().headerRowCount());
+        }
+    }
+
+    const QString styleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+    const QString foNs =
+        QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+    QString text = QString::fromUtf8(content);
+    QHash<QString, QString> prefixes; // by namespace
+    const auto name = [&](const QString &ns, const QString &local) {
+        return prefixes.value(ns) + QLatin1Char(':') + local;
+    };
+    // Insertions into the text, made from the end once all are known.
+    std::vector<std::pair<qsizetype, QString>> inserts;
+    struct OpenTable
+    {
+        int headerRowsLeft;
+        bool opened;
+    };
+    std::vector<OpenTable> tables;
+    QString style; // the style being read
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // The reader stands right after the tag just read.
+        const qsizetype after = xml.characterOffset();
+        if (xml.isStartElement()) {
+            const qsizetype tagStart = text.lastIndexOf(QLatin1Char('<'), after - 1);
+            // Where an attribute goes: before the tag's "/>" or ">".
+            const qsizetype tagEnd = text.at(after - 2) == QLatin1Char('/') ? after - 2 : after - 1;
+            for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations())
+                prefixes.insert(d.namespaceUri().toString(), d.prefix().toString());
+            const QStringView ns = xml.namespaceUri();
+            if (ns == styleNs && xml.name() == u"style") {
+                style = xml.attributes().value(styleNs, QStringLiteral("name")).toString();
+            } else if (ns == styleNs && xml.name() == u"paragraph-properties" &&
+                       keptWithNext.contains(style)) {
+                inserts.emplace_back(
+                    tagEnd, QStringLiteral(" %1=\"always\"").arg(name(foNs, "keep-with-next")));
+            } else if (ns == styleNs && xml.name() == u"table-properties" &&
+                       unsplit.contains(style)) {
+                inserts.emplace_back(
+                    tagEnd,
+                    QStringLiteral(" %1=\"false\"").arg(name(styleNs, "may-break-between-rows")));
+            } else if (ns == tableNs && xml.name() == u"table") {
+                tables.push_back(
+                    {headerRows.value(xml.attributes().value(tableNs, "style-name").toString()),
+                     false});
+            } else if (ns == tableNs && xml.name() == u"table-row" && !tables.empty() &&
+                       tables.back().headerRowsLeft > 0 && !tables.back().opened) {
+                inserts.emplace_back(
+                    tagStart, QStringLiteral("<%1>").arg(name(tableNs, "table-header-rows")));
+                tables.back().opened = true;
+            }
+        } else if (xml.isEndElement()) {
+            const QStringView ns = xml.namespaceUri();
+            if (ns == styleNs && xml.name() == u"style") {
+                style.clear();
+            } else if (ns == tableNs && xml.name() == u"table-row" && !tables.empty() &&
+                       tables.back().opened && tables.back().headerRowsLeft > 0 &&
+                       --tables.back().headerRowsLeft == 0) {
+                inserts.emplace_back(
+                    after, QStringLiteral("</%1>").arg(name(tableNs, "table-header-rows")));
+            } else if (ns == tableNs && xml.name() == u"table" && !tables.empty()) {
+                tables.pop_back();
+            }
+        }
+    }
+    if (xml.hasError())
+        return content;
+    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
+        text.insert(it->first, it->second);
+    return text.toUtf8();
+}
 
 QSizeF a4InPixels()
 {
@@ -314,14 +551,16 @@ bool paintPages(QTextDocument &doc, QPagedPaintDevice &device)
 } // namespace
 
 std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form,
-                                        const QSizeF &pageSize)
+                                        const QSizeF &pageSize, QPaintDevice *device)
 {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(bodyFont());
     doc->setPageSize(pageSize);
     doc->setDocumentMargin(pageMargin);
     doc->setMetaInformation(QTextDocument::DocumentTitle, report.workTitle.join(QLatin1Char(' ')));
-    Writer(*doc, form).write(report);
+    Writer(*doc, form, device).write(report);
+    if (form == FigureForm::Drawings)
+        keepOnPages(*doc);
     return doc;
 }
 
@@ -365,7 +604,11 @@ QByteArray odt(const LabReport &report)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    return writer.write(doc.get()) ? bytes : QByteArray();
+    if (!writer.write(doc.get()))
+        return {};
+    return changeZipEntry(bytes, QStringLiteral("content.xml"), [&doc](const QByteArray &content) {
+        return withPageRules(content, *doc);
+    });
 }
 
 QByteArray pdf(const LabReport &report)
@@ -378,8 +621,7 @@ QByteArray pdf(const LabReport &report)
     writer.setTitle(report.workTitle.join(QLatin1Char(' ')).simplified());
     writer.setResolution(int(screenDpi));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    const auto doc = document(report, FigureForm::Drawings, a4InPixels());
-    doc->documentLayout()->setPaintDevice(&writer);
+    const auto doc = document(report, FigureForm::Drawings, a4InPixels(), &writer);
     return paintPages(*doc, writer) ? bytes : QByteArray();
 }
 
@@ -388,8 +630,7 @@ bool print(const LabReport &report, QPrinter &printer)
     printer.setResolution(int(screenDpi));
     printer.setPageOrientation(QPageLayout::Portrait);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const auto doc = document(report, FigureForm::Drawings, page);
-    doc->documentLayout()->setPaintDevice(&printer);
+    const auto doc = document(report, FigureForm::Drawings, page, &printer);
     return paintPages(*doc, printer);
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -91,9 +92,12 @@ enum class FigureForm
 };
 
 // The report as a text document, laid out on pages of `pageSize` (pixels at
-// 96 dpi). Drawings are painted by the document's own layout.
+// 96 dpi) with the metrics of `device` when given (the PDF writer, the
+// printer). Drawings are painted by the document's own layout, which then
+// also keeps headings and captions with what they belong to and short
+// tables whole (an ODT says the same to the office program).
 std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form,
-                                        const QSizeF &pageSize);
+                                        const QSizeF &pageSize, QPaintDevice *device = nullptr);
 
 // The chart as a figure drawn through its render path, at its size on the
 // screen or, for a chart not laid out yet, at `size`.
