@@ -513,7 +513,7 @@ void Chart::setOverlay(Overlay overlay)
 Chart::PlotGeometry Chart::plotGeometry() const
 {
     const Frame f = layout(rect(), this);
-    return {f.front, f.x.map, f.y.map};
+    return {f.front, f.x.map, f.y.map, f.depth};
 }
 
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
