@@ -291,7 +291,9 @@ void Chart::paintEvent(QPaintEvent *event)
 {
     const RepaintPacer::Clock::time_point start = RepaintPacer::Clock::now();
     // A paint of the whole chart shows every point: a held repaint is done.
-    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+    const QRegion &region = event->region();
+    if (region.rectCount() == 1 ? region.boundingRect().contains(rect())
+                                : QRegion(rect()).subtracted(region).isEmpty())
         heldRepaint_.stop();
     QPainter painter(this);
     // The controls on the chart paint themselves over it.

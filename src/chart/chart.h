@@ -192,9 +192,10 @@ class Chart : public QWidget
     // The plot area and the axes' maps of the drawing on the screen.
     struct PlotGeometry
     {
-        QRect plot;
+        QRect plot; // in 3D the plot box's front face
         ScaleMap x;
         ScaleMap y;
+        int depth = 0; // in 3D the back wall lies this far right and up
     };
     PlotGeometry plotGeometry() const;
 

@@ -289,16 +289,31 @@ AxisLook axisLook(const Axis &axis)
 
 } // namespace
 
-void LabelCache::use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint)
+void LabelCache::use(const QFont &font, const QPaintDevice *device, const QString &decimalPoint)
 {
-    if (font == font_ && dpiX == dpiX_ && dpiY == dpiY_ && decimalPoint == decimalPoint_)
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    if (metrics_ && font == font_ && dpiX == dpiX_ && dpiY == dpiY_ &&
+        decimalPoint == decimalPoint_)
         return;
     font_ = font;
     dpiX_ = dpiX;
     dpiY_ = dpiY;
     decimalPoint_ = decimalPoint;
+    metrics_.emplace(font, device);
+    labelHeight_ = metrics_->height();
+    fontHeight_ = -1;
     steps_.clear();
     titles_.clear();
+}
+
+double LabelCache::height(const QFont &font, const QPaintDevice *device)
+{
+    if (fontHeight_ < 0 || !(font == heightFont_)) {
+        heightFont_ = font;
+        fontHeight_ = QFontMetricsF(font, device).height();
+    }
+    return fontHeight_;
 }
 
 double LabelCache::width(const QString &title, const QFontMetricsF &metrics)
@@ -331,18 +346,18 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     Frame f;
     f.outer = rect;
     f.font = font();
-    const QFontMetricsF metrics(f.font, device);
-    const QFontMetricsF titleMetrics(titleFont(), device);
     const QString decimalPoint = QLocale().decimalPoint();
-    cache_->labels.use(f.font, device->logicalDpiX(), device->logicalDpiY(), decimalPoint);
-    f.labelHeight = metrics.height();
-    const int lineHeight = ceilInt(metrics.height());
+    cache_->labels.use(f.font, device, decimalPoint);
+    const QFontMetricsF &metrics = cache_->labels.metrics();
+    f.labelHeight = cache_->labels.labelHeight();
+    const int lineHeight = ceilInt(f.labelHeight);
     const QRect inner = rect.adjusted(bevelWidth + margin, bevelWidth + margin,
                                       -(bevelWidth + margin), -(bevelWidth + margin));
 
     int top = inner.top();
     if (!title_.isEmpty()) {
-        f.titleRect = QRect(inner.left(), top, inner.width(), ceilInt(titleMetrics.height()));
+        f.titleRect = QRect(inner.left(), top, inner.width(),
+                            ceilInt(cache_->labels.height(titleFont(), device)));
         top = f.titleRect.bottom() + 1 + gap;
     }
     top += ceilInt(f.labelHeight / 2); // room for half of the top label
@@ -498,7 +513,7 @@ void Chart::setOverlay(Overlay overlay)
 Chart::PlotGeometry Chart::plotGeometry() const
 {
     const Frame f = layout(rect(), this);
-    return {f.front, f.x.map, f.y.map};
+    return {f.front, f.x.map, f.y.map, f.depth};
 }
 
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
@@ -674,25 +689,39 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
             grid.emplace_back(x, front.bottom(), x + d, back.bottom());
     }
     paintDotted(painter, grid, cache_->dots);
-    painter.setPen(wallFrame);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(
-        QPolygon({back.topLeft(), back.topRight(), back.bottomRight(), back.bottomLeft()}));
+    if (onWholePixels(painter)) {
+        // The pixels of the frame's one-pixel outline as four solid fills,
+        // which cost a sweep's tick far less than stroking the outline.
+        const QRect b = back.normalized();
+        painter.fillRect(QRect(b.left(), b.top(), b.width(), 1), wallFrame);
+        painter.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), wallFrame);
+        painter.fillRect(QRect(b.left(), b.top(), 1, b.height()), wallFrame);
+        painter.fillRect(QRect(b.right(), b.top(), 1, b.height()), wallFrame);
+    } else {
+        painter.setPen(wallFrame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(
+            QPolygon({back.topLeft(), back.topRight(), back.bottomRight(), back.bottomLeft()}));
+    }
 
     // Axes on the front edges of the plot box, with ticks, labels and titles.
+    // The axis and its ticks in one call: the same lines, fewer calls.
     painter.setFont(f.font);
+    std::vector<QLine> &lines = cache_->axisLines;
     {
         const Axis &axis = *leftAxis_;
         painter.setPen(axisColor);
-        painter.drawLine(front.left(), front.top(), front.left(), front.bottom());
+        lines.clear();
+        lines.emplace_back(front.left(), front.top(), front.left(), front.bottom());
         for (const double v : f.y.labels) {
             const int y = qRound(f.y.map.toPixel(v));
-            painter.drawLine(front.left() - axis.tickLength(), y, front.left(), y);
+            lines.emplace_back(front.left() - axis.tickLength(), y, front.left(), y);
         }
         for (const double v : minorTicks(f.y, axis.minorTickCount())) {
             const int y = qRound(f.y.map.toPixel(v));
-            painter.drawLine(front.left() - axis.minorTickLength(), y, front.left(), y);
+            lines.emplace_back(front.left() - axis.minorTickLength(), y, front.left(), y);
         }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         painter.setPen(labelColor);
         for (std::size_t i = 0; i < f.y.labelRects.size(); ++i) {
             painter.drawText(f.y.labelRects[i], Qt::AlignRight | Qt::AlignVCenter,
@@ -711,15 +740,17 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
     {
         const Axis &axis = *bottomAxis_;
         painter.setPen(axisColor);
-        painter.drawLine(front.left(), front.bottom(), front.right(), front.bottom());
+        lines.clear();
+        lines.emplace_back(front.left(), front.bottom(), front.right(), front.bottom());
         for (const double v : f.x.labels) {
             const int x = qRound(f.x.map.toPixel(v));
-            painter.drawLine(x, front.bottom(), x, front.bottom() + axis.tickLength());
+            lines.emplace_back(x, front.bottom(), x, front.bottom() + axis.tickLength());
         }
         for (const double v : minorTicks(f.x, axis.minorTickCount())) {
             const int x = qRound(f.x.map.toPixel(v));
-            painter.drawLine(x, front.bottom(), x, front.bottom() + axis.minorTickLength());
+            lines.emplace_back(x, front.bottom(), x, front.bottom() + axis.minorTickLength());
         }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         painter.setPen(labelColor);
         for (std::size_t i = 0; i < f.x.labelRects.size(); ++i) {
             painter.drawText(f.x.labelRects[i], Qt::AlignHCenter | Qt::AlignTop,

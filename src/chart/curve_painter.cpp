@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 #include "chart/curve_painter.h"
 
+#include "chart/hand_clip.h"
 #include "chart/line_series.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
 
 namespace chart {
 
@@ -32,70 +31,6 @@ double yAt(const Point &a, const Point &b, double x, const ScaleMap &map)
         return yAt(a, b, x);
     const double pa = map.toPixel(a.x);
     return a.y + (b.y - a.y) * ((map.toPixel(x) - pa) / (map.toPixel(b.x) - pa));
-}
-
-// The rectangle a line must be cut to by hand: Qt's SVG generator writes no
-// clip, so a file would show the curves beyond the plot that the screen and
-// every other device cut off.
-std::optional<QRectF> clipLeftToUs(const QPainter &painter)
-{
-    if (!painter.hasClipping() || painter.paintEngine()->type() != QPaintEngine::SVG)
-        return std::nullopt;
-    return painter.clipBoundingRect();
-}
-
-// Cuts the segment a-b to r (Liang and Barsky); false when none of it is in r.
-bool cutToRect(QPointF &a, QPointF &b, const QRectF &r)
-{
-    const QPointF from = a;
-    const QPointF d = b - a;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[4] = {from.x() - r.left(), r.right() - from.x(), from.y() - r.top(),
-                         r.bottom() - from.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    a = from + d * t0;
-    b = from + d * t1;
-    return true;
-}
-
-// The polyline's parts inside r, each drawn as one polyline.
-void drawPolylineIn(QPainter &painter, const QPointF *points, std::size_t count, const QRectF &r)
-{
-    std::vector<QPointF> part;
-    const auto flush = [&] {
-        if (part.size() > 1)
-            painter.drawPolyline(part.data(), static_cast<int>(part.size()));
-        part.clear();
-    };
-    for (std::size_t k = 1; k < count; ++k) {
-        QPointF a = points[k - 1];
-        QPointF b = points[k];
-        if (!cutToRect(a, b, r)) {
-            flush();
-            continue;
-        }
-        if (part.empty() || part.back() != a) {
-            flush();
-            part.push_back(a);
-        }
-        part.push_back(b);
-    }
-    flush();
 }
 
 } // namespace
@@ -166,16 +101,13 @@ void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen)
 {
     const auto &v = scratch.vertices;
     const auto &c = scratch.colors;
-    const std::optional<QRectF> cut = clipLeftToUs(painter);
+    const HandClip clip(painter);
     std::size_t start = 0;
     for (std::size_t i = 1; i < v.size(); ++i) {
         if (i + 1 == v.size() || c[i + 1] != c[i]) {
             pen.setColor(QColor::fromRgba(c[i]));
             painter.setPen(pen);
-            if (cut)
-                drawPolylineIn(painter, v.data() + start, i - start + 1, *cut);
-            else
-                painter.drawPolyline(v.data() + start, static_cast<int>(i - start + 1));
+            clip.drawPolyline(painter, v.data() + start, static_cast<int>(i - start + 1));
             start = i;
         }
     }
@@ -189,6 +121,7 @@ void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1)
         return;
     const QPointF front(z0, -z0);
     const QPointF back(z1, -z1);
+    const HandClip clip(painter);
 
     // Segments are painted from left to right: seen from the right, from above
     // and from the front, what lies further right is nearer. A run of segments
@@ -207,11 +140,11 @@ void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1)
         face.insert(face.end(), backEdge.rbegin(), backEdge.rend());
         painter.setPen(Qt::NoPen);
         painter.setBrush(underside ? color.darker(140) : color);
-        painter.drawPolygon(face.data(), static_cast<int>(face.size()));
+        clip.drawPolygon(painter, face.data(), static_cast<int>(face.size()));
         edgeColor = color.darker(170);
         painter.setPen(QPen(edgeColor, 1));
-        painter.drawPolyline(frontEdge.data(), static_cast<int>(frontEdge.size()));
-        painter.drawPolyline(backEdge.data(), static_cast<int>(backEdge.size()));
+        clip.drawPolyline(painter, frontEdge.data(), static_cast<int>(frontEdge.size()));
+        clip.drawPolyline(painter, backEdge.data(), static_cast<int>(backEdge.size()));
         frontEdge.clear();
         backEdge.clear();
     };
@@ -240,8 +173,8 @@ void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1)
         flush(runColor, runUnderside);
     if (started) {
         painter.setPen(QPen(edgeColor, 1));
-        painter.drawLine(v.front() + front, v.front() + back);
-        painter.drawLine(v.back() + front, v.back() + back);
+        clip.drawLine(painter, v.front() + front, v.front() + back);
+        clip.drawLine(painter, v.back() + front, v.back() + back);
     }
 }
 

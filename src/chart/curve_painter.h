@@ -48,7 +48,8 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &x, co
 void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen = QPen());
 
 // A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of
-// its points; the faces seen from below are shaded darker.
+// its points; the faces seen from below are shaded darker. Inside the
+// painter's clip also on a device that keeps no clip (SVG).
 void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1);
 
 } // namespace chart

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -64,7 +65,14 @@ class LabelCache
     };
 
     // Forgets every label when the font, density or decimal sign differ.
-    void use(const QFont &font, int dpiX, int dpiY, const QString &decimalPoint);
+    void use(const QFont &font, const QPaintDevice *device, const QString &decimalPoint);
+    // The label font's metrics at the density in use, and the height of
+    // another font (the title's) there: a font's metrics are looked up anew
+    // for every QFontMetricsF made, which costs a sweep's tick much more than
+    // the rest of the layout.
+    const QFontMetricsF &metrics() const { return *metrics_; }
+    double labelHeight() const { return labelHeight_; }
+    double height(const QFont &font, const QPaintDevice *device);
     // The labels known at a step, by value.
     std::map<double, Label> &atStep(double step);
     // The width of an axis title or a kept set's legend text.
@@ -75,6 +83,10 @@ class LabelCache
     int dpiX_ = 0;
     int dpiY_ = 0;
     QString decimalPoint_;
+    std::optional<QFontMetricsF> metrics_;
+    double labelHeight_ = 0;
+    QFont heightFont_;
+    double fontHeight_ = -1; // of heightFont_; negative: not measured
     std::map<double, std::map<double, Label>> steps_;
     std::map<QString, double> titles_;
 };
@@ -141,6 +153,7 @@ struct RenderCache
     bool backChanging = false; // the back look changed at the last drawing
     // Reused by every drawing.
     std::vector<QLine> gridLines;
+    std::vector<QLine> axisLines;
     std::vector<QPoint> dots;
 };
 

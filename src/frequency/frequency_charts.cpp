@@ -4,6 +4,7 @@
 #include "frequency/frequency_charts.h"
 
 #include "chart/chart.h"
+#include "chart/hand_clip.h"
 #include "controls/number_text.h"
 
 #include <QCoreApplication>
@@ -193,15 +194,16 @@ namespace {
 // A vertical mark across the plot with its label beside it, on row `row`
 // counted from the top or the bottom of the plot, right of the line or
 // (leftOfLine) left of it.
-void markAt(QPainter &p, const QRect &plot, const chart::ScaleMap &x, double f, const QPen &pen,
-            const QString &label, int row, bool top, bool leftOfLine = false)
+void markAt(QPainter &p, const chart::HandClip &clip, const QRect &plot, const chart::ScaleMap &x,
+            double f, const QPen &pen, const QString &label, int row, bool top,
+            bool leftOfLine = false)
 {
     const chart::Range r = x.values();
     if (!(f >= r.min && f <= r.max))
         return;
     const double px = std::round(x.toPixel(f));
     p.setPen(pen);
-    p.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+    clip.drawLine(p, QPointF(px, plot.top()), QPointF(px, plot.bottom()));
     const QFontMetricsF m(p.font());
     const double w = m.horizontalAdvance(label) + 4;
     const double h = m.height();
@@ -210,13 +212,13 @@ void markAt(QPainter &p, const QRect &plot, const chart::ScaleMap &x, double f, 
     const bool left = leftOfLine ? px - 3 - w >= plot.left() : px + 3 + w > plot.right();
     const double boxLeft = left ? px - 3 - w : px + 3;
     const QRectF box(boxLeft, y, w, h);
-    p.fillRect(box, boxFill);
+    clip.fillRect(p, box, boxFill);
     p.setPen(pen.color());
-    p.drawText(box, Qt::AlignCenter, label);
+    clip.drawText(p, box, Qt::AlignCenter, label);
 }
 
-void paintLegend(QPainter &p, const QRect &plot, const chart::ScaleMap &x, ChartSet set,
-                 const Marks &marks)
+void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot,
+                 const chart::ScaleMap &x, ChartSet set, const Marks &marks)
 {
     struct Row
     {
@@ -259,18 +261,18 @@ void paintLegend(QPainter &p, const QRect &plot, const chart::ScaleMap &x, Chart
     const QRectF box(QPointF(left, top), size);
     p.setPen(QPen(Qt::gray, 1));
     p.setBrush(boxFill);
-    p.drawRect(box);
+    clip.drawRect(p, box);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double y = box.top() + 3 + h * static_cast<double>(i);
         const QRectF swatch(box.left() + 5, y + 2, sample, h - 4);
         if (rows[i].swatch != Qt::NoBrush)
-            p.fillRect(swatch, rows[i].swatch);
+            clip.fillRect(p, swatch, rows[i].swatch);
         p.setPen(rows[i].pen);
-        p.drawLine(QPointF(swatch.left(), swatch.center().y()),
-                   QPointF(swatch.right(), swatch.center().y()));
+        clip.drawLine(p, QPointF(swatch.left(), swatch.center().y()),
+                      QPointF(swatch.right(), swatch.center().y()));
         p.setPen(Qt::black);
-        p.drawText(QRectF(swatch.right() + 5, y, textWidth + 2, h),
-                   Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
+        clip.drawText(p, QRectF(swatch.right() + 5, y, textWidth + 2, h),
+                      Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
     }
 }
 
@@ -281,20 +283,23 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
 {
     const core::Resonance &r = marks.resonance;
     p.setRenderHint(QPainter::Antialiasing, false);
+    // Inside the plot also in a file that keeps no clip (SVG).
+    const chart::HandClip clip(p);
     const bool top = marksAtTop(set);
     int row = 0;
 
     if (set == ChartSet::Current && marks.band) {
         const double x1 = x.toPixel(r.f1);
         const double x2 = x.toPixel(r.f2);
-        p.fillRect(QRectF(QPointF(x1, plot.top()), QPointF(x2, plot.bottom())), bandFill);
+        clip.fillRect(p, QRectF(QPointF(x1, plot.top()), QPointF(x2, plot.bottom())), bandFill);
         // The half-power level: the current at f0 over sqrt(2).
         const double level = std::round(y.toPixel(marks.peakCurrent / std::sqrt(2.0)));
         p.setPen(QPen(red, 1, Qt::DotLine));
-        p.drawLine(QPointF(x1, level), QPointF(x2, level));
-        markAt(p, plot, x, r.f1, QPen(red, 1, Qt::DashLine), "f1=" + frequencyText(r.f1), 2, top,
-               true);
-        markAt(p, plot, x, r.f2, QPen(red, 1, Qt::DashLine), "f2=" + frequencyText(r.f2), 3, top);
+        clip.drawLine(p, QPointF(x1, level), QPointF(x2, level));
+        markAt(p, clip, plot, x, r.f1, QPen(red, 1, Qt::DashLine), "f1=" + frequencyText(r.f1), 2,
+               top, true);
+        markAt(p, clip, plot, x, r.f2, QPen(red, 1, Qt::DashLine), "f2=" + frequencyText(r.f2), 3,
+               top);
         // Q and the band's width beside the band, near the top.
         const QString text =
             "Q=" + number_text::format(r.q, 5) + u(", Δf=") + frequencyText(r.bandwidth);
@@ -302,30 +307,30 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double w = m.horizontalAdvance(text) + 6;
         const double left = x2 + 4 + w <= plot.right() ? x2 + 4 : x1 - 4 - w;
         const QRectF box(left, plot.top() + plot.height() * 0.08, w, m.height());
-        p.fillRect(box, boxFill);
+        clip.fillRect(p, box, boxFill);
         p.setPen(red.darker(130));
-        p.drawText(box, Qt::AlignCenter, text);
+        clip.drawText(p, box, Qt::AlignCenter, text);
     }
-    markAt(p, plot, x, r.f0, QPen(markColour, 1), "f0=" + frequencyText(r.f0), row++, top);
-    markAt(p, plot, x, marks.testFrequency, QPen(testColour, 1, Qt::DashLine),
+    markAt(p, clip, plot, x, r.f0, QPen(markColour, 1), "f0=" + frequencyText(r.f0), row++, top);
+    markAt(p, clip, plot, x, marks.testFrequency, QPen(testColour, 1, Qt::DashLine),
            "f=" + frequencyText(marks.testFrequency), row++, top);
     if (set == ChartSet::Voltages) {
         if (r.capacitorPeak) {
-            markAt(p, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
+            markAt(p, clip, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
                    QCoreApplication::translate("frequency", "Uс max: %1")
                        .arg(frequencyText(*r.capacitorPeak)),
                    row++, top, true);
         }
         markAt(
-            p, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
+            p, clip, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
             QCoreApplication::translate("frequency", "Uк max: %1").arg(frequencyText(r.coilPeak)),
             row++, top);
     }
-    paintLegend(p, plot, x, set, marks);
+    paintLegend(p, clip, plot, x, set, marks);
     if (onScreen && marks.cursor) {
         const double px = std::round(x.toPixel(*marks.cursor));
         p.setPen(QPen(cursorColour, 1));
-        p.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+        clip.drawLine(p, QPointF(px, plot.top()), QPointF(px, plot.bottom()));
     }
 }
 

@@ -95,6 +95,8 @@ class TestChartRender : public QObject
     void ribbonCutAtThePlotBox();
     void gridAsTheDottedPenDrawsIt_data();
     void gridAsTheDottedPenDrawsIt();
+    void plainDrawingAsWithoutShortcuts_data();
+    void plainDrawingAsWithoutShortcuts();
     void imageIsTheScreenDrawing();
 };
 
@@ -350,6 +352,48 @@ void TestChartRender::gridAsTheDottedPenDrawsIt()
     const QImage image = chart.toImage();
     QVERIFY(count(image, image.rect(), [](QRgb p) { return p == qRgb(128, 128, 128); }) > 200);
     QVERIFY(drawnWithoutShortcuts(chart) == image);
+}
+
+// A chart without kept curves as a sweep's tick draws it (the back wall's
+// frame, the axes with their ticks and minor ticks, the labels) is the
+// drawing that takes no shortcut, pixel for pixel.
+void TestChartRender::plainDrawingAsWithoutShortcuts_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<bool>("zoomed");
+    for (const bool view3D : {false, true}) {
+        for (const bool gradient : {false, true}) {
+            for (const bool zoomed : {false, true}) {
+                QTest::addRow("%s, %s, %s", view3D ? "3D" : "2D", gradient ? "gradient" : "print",
+                              zoomed ? "zoomed" : "following the data")
+                    << view3D << gradient << zoomed;
+            }
+        }
+    }
+}
+
+void TestChartRender::plainDrawingAsWithoutShortcuts()
+{
+    QFETCH(bool, view3D);
+    QFETCH(bool, gradient);
+    QFETCH(bool, zoomed);
+    Chart chart;
+    setUp(chart);
+    chart.setView3D(view3D);
+    chart.setGradientVisible(gradient);
+    chart.setChartColor(Qt::white);
+    chart.setAnimatedZoom(false);
+    chart.leftAxis()->setMinorTickCount(4);
+    chart.leftAxis()->setMinorTickLength(3);
+    addResonance(chart.addSeries());
+    if (zoomed)
+        chart.zoomTo({4.3, 11.7}, {0.12, 0.83});
+
+    const QImage image = chart.toImage();
+    QVERIFY(drawnWithoutShortcuts(chart) == image);
+    // Drawn again from what the chart keeps between drawings.
+    QVERIFY(chart.toImage() == image);
 }
 
 void TestChartRender::imageIsTheScreenDrawing()

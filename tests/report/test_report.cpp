@@ -10,6 +10,8 @@
 #include "chart/chart.h"
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
+#include "core/frequency.h"
+#include "frequency/frequency_charts.h"
 #include "report/chart_images.h"
 #include "report/chart_table.h"
 #include "report/report_dialogs.h"
@@ -111,6 +113,7 @@ class TestReport : public QObject
     void svgIsAVectorDrawing();
     void svgNamesTheFontsDrawn();
     void svgGridIsDottedInOtherRenderers();
+    void svgKeepsCurvesInsideThePlot_data();
     void svgKeepsCurvesInsideThePlot();
 #endif
     void pdfIsOnePageOfTheChartsSize();
@@ -236,30 +239,92 @@ void TestReport::svgIsAVectorDrawing()
 
 // Zoomed in, the live and the kept curves run out of the plot: the file cuts
 // them at its edges as the screen does, though SVG keeps no clip.
+// A zoomed chart's curves, ribbons and marks run past the plot; an SVG,
+// which keeps no clip, must hold them inside it as the screen does. The
+// SVG is drawn back with and without them: no pixel between the two lies
+// outside the plot (in 3D the plot box, cut off at two corners).
+void TestReport::svgKeepsCurvesInsideThePlot_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<int>("frequencySet"); // -1: graph 2's chart with kept curves
+    QTest::newRow("2D, kept curves") << false << -1;
+    QTest::newRow("3D, kept curves") << true << -1;
+    for (int set = 0; set < frequency::chartSetCount; ++set)
+        QTest::addRow("frequency chart %d with marks", set) << false << set;
+}
+
 void TestReport::svgKeepsCurvesInsideThePlot()
 {
+    QFETCH(bool, view3D);
+    QFETCH(int, frequencySet);
     chart::Chart c;
-    fill(c);
-    c.setTitleColor(Qt::black);
     c.setAnimatedZoom(false);
-    QVERIFY(c.keepCurves("U=100 В"));
-    c.zoomTo({1.5, 2.5}, {0.38, 0.42});
-    QImage image(c.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QSvgRenderer(report::svg(c, "Графік 2")).render(&painter);
-    painter.end();
+    if (frequencySet < 0) {
+        fill(c);
+        c.setTitleColor(Qt::black);
+        c.setView3D(view3D);
+        QVERIFY(c.keepCurves("U=100 В"));
+        c.zoomTo({1.5, 2.5}, {0.38, 0.42});
+    } else {
+        // Zoomed into the half-power band: the band, its level line and the
+        // texts beside it reach past both sides of the plot.
+        const auto set = static_cast<frequency::ChartSet>(frequencySet);
+        const core::CircuitInputs circuit{100, 25, 50, 125, 20, 123.4};
+        const core::FrequencySweep sweep{10, 100, 500, false};
+        frequency::setUpChart(c, set);
+        c.resize(784, 503);
+        frequency::fill(c, set, core::frequencyCurves(circuit, sweep), sweep);
+        frequency::Marks marks;
+        marks.resonance = core::resonance(circuit);
+        marks.testFrequency = circuit.frequency;
+        marks.peakCurrent = circuit.voltage / circuit.coilR;
+        c.setOverlay([set, marks](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                                  const chart::ScaleMap &y) {
+            frequency::paintMarks(p, plot, x, y, set, marks, false);
+        });
+        const double f0 = marks.resonance.f0;
+        const double quarter = marks.resonance.bandwidth / 4;
+        const chart::Range y = c.axisRange(*c.leftAxis());
+        c.zoomTo({f0 - quarter, f0 + quarter}, {y.min + y.span() * 0.3, y.min + y.span() * 0.6});
+    }
+    const auto drawnBack = [&c] {
+        QImage image(c.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QSvgRenderer(report::svg(c, "Графік 2")).render(&painter);
+        return image;
+    };
+    const QImage with = drawnBack();
+    c.setOverlay({});
+    c.clearKept();
+    for (int s = 0; s < c.seriesCount(); ++s)
+        c.series(s)->clear();
+    const QImage without = drawnBack();
 
-    const QRect plot = c.plotGeometry().plot.adjusted(-1, -1, 2, 2);
-    int blueOutside = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (!plot.contains(x, y) && p.blue() > 200 && p.red() < 180 && p.green() < 180)
-                ++blueOutside;
+    // The plot, and in 3D the box swept back to the back wall, with a pixel
+    // of the renderer's smoothing around it.
+    const chart::Chart::PlotGeometry g = c.plotGeometry();
+    const QRect front = g.plot.adjusted(0, 0, 1, 1);
+    const QRect back = front.translated(g.depth, -g.depth);
+    QImage plot(c.size(), QImage::Format_Grayscale8);
+    plot.fill(Qt::black);
+    QPainter mask(&plot);
+    mask.setPen(QPen(Qt::white, 3));
+    mask.setBrush(Qt::white);
+    mask.drawPolygon(QPolygon({front.bottomLeft(), front.topLeft(), back.topLeft(), back.topRight(),
+                               back.bottomRight(), front.bottomRight()}));
+    mask.end();
+
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ++(qGray(plot.pixel(x, y)) > 0 ? inside : outside);
         }
     }
-    QCOMPARE(blueOutside, 0);
+    QVERIFY(inside > 500); // the curves and marks are there
+    QCOMPARE(outside, 0);
 }
 
 // Every text names a family this machine has and drew, not the form's
