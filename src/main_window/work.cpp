@@ -555,6 +555,22 @@ void TForm1::applyWork(const work::Work &w)
     CoilX = w.coil[2];
     Frequency = w.coil[3];
 
+    // The circuit's results on screen were computed with these inputs: the
+    // report names them and compares their coil with the coil test's.
+    m_circuitInputs.reset();
+    if (circuitResultFields()[0]->colour() == controls::ResultField::freshColour) {
+        try {
+            m_circuitInputs = core::CircuitInputs{number_text::read(StaticText25->text()),
+                                                  number_text::read(SpinEdit2->text()),
+                                                  Frequency,
+                                                  CoilZ,
+                                                  CoilR,
+                                                  CoilX};
+        } catch (const core::LabError &) {
+            // A field that does not read as a number names no inputs.
+        }
+    }
+
     for (std::size_t g = 0; g < 4; ++g) {
         Graph &graph = m_graphs[g];
         const work::Chart &c = w.charts[g];

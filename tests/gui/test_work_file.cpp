@@ -276,6 +276,8 @@ class TestWorkFile : public QObject
     void badFiles_data();
     void badFiles();
     void spinEditBeingTyped();
+    void circuitInputsAfterOpening_data();
+    void circuitInputsAfterOpening();
     void otherSeparator();
     void otherLanguage_data();
     void otherLanguage();
@@ -458,6 +460,54 @@ void TestWorkFile::badFiles()
 
 // A whole number beyond the range, typed and not yet left, is saved as
 // leaving the field shows it: the file opens again.
+// The report names the inputs of the circuit's results and compares their
+// coil with the coil test's after a reopening as before it.
+void TestWorkFile::circuitInputsAfterOpening_data()
+{
+    QTest::addColumn<bool>("coilChanged");
+    QTest::newRow("one coil") << false;
+    QTest::newRow("coil changed after the circuit") << true;
+}
+
+void TestWorkFile::circuitInputsAfterOpening()
+{
+    QFETCH(bool, coilChanged);
+    w.coilTest();
+    w.circuit("100", "26");
+    if (coilChanged)
+        w.coilTest({"100", "0,8", "50", "12", "0,1"});
+    const auto circuitSection = [&] {
+        const report::LabReport r = w.form->reportDialog()->labReport();
+        for (const report::Section &s : r.sections) {
+            if (s.title == "Дослідження електричного кола")
+                return s;
+        }
+        return report::Section{};
+    };
+    const report::Section before = circuitSection();
+    QVERIFY(!before.tables.empty());
+    QVERIFY2(before.tables.back().caption.contains("(U = 100 В, C = 26 мкФ, Rк = 20 Ом"),
+             qPrintable(before.tables.back().caption));
+    QCOMPARE(before.warning.isEmpty(), !coilChanged);
+
+    const QString path = dir.filePath(QString("circuit %1.tolvik").arg(int(coilChanged)));
+    report::setSaveDialog([&](const report::SaveRequest &) {
+        return report::SaveChoice{path, {}};
+    });
+    QTest::keySequence(w.form.get(), QKeySequence::Save);
+    report::setSaveDialog({});
+    w.open(); // a fresh window
+    openAnswer = path;
+    QTest::keySequence(w.form.get(), QKeySequence::Open);
+    QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+
+    const report::Section after = circuitSection();
+    QCOMPARE(after.warning, before.warning);
+    QCOMPARE(after.tables.size(), before.tables.size());
+    for (std::size_t t = 0; t < after.tables.size(); ++t)
+        QCOMPARE(after.tables[t].caption, before.tables[t].caption);
+}
+
 void TestWorkFile::spinEditBeingTyped()
 {
     typeInto(w.form->SpinEdit1, "999");
