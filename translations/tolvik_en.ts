@@ -1022,10 +1022,6 @@ vary the capacitance of the capacitor.</translation>
         <translation>Point at a chart with the mouse, or select a chart and press the arrow keys ← →.</translation>
     </message>
     <message>
-        <source>U=%1 В, C=%2 мкФ, Rк=%3 Ом</source>
-        <translation>U=%1 V, C=%2 µF, Rcoil=%3 Ω</translation>
-    </message>
-    <message>
         <source>Побудовано для f від %1 до %2 Гц, точок: %3, вісь %4.</source>
         <translation>Plotted for f from %1 to %2 Hz, points: %3, %4 axis.</translation>
     </message>
@@ -2234,6 +2230,10 @@ Replace it?</translation>
     <message>
         <source>Не вдалося записати файл «%1»: %2</source>
         <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>U=%1 В, C=%2 мкФ, Rк=%3 Ом</source>
+        <translation>U=%1 V, C=%2 µF, Rcoil=%3 Ω</translation>
     </message>
     <message>
         <source>U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4</source>

@@ -14,6 +14,7 @@
 #include "controls/window_placement.h"
 #include "report/chart_menu.h"
 #include "report/report_dialogs.h"
+#include "report/sweep_inputs.h"
 #include "ui_form4.h"
 
 #include <QAccessible>
@@ -669,11 +670,7 @@ void TForm4::MenuItem5Click()
 {
     if (!m_state)
         return;
-    const QString label = tr("U=%1 В, C=%2 мкФ, Rк=%3 Ом")
-                              .arg(number_text::format(m_state->voltage, 5),
-                                   number_text::format(m_state->capacitance, 5),
-                                   number_text::format(m_state->coilR, 5));
-    chart(m_popupSet)->keepCurves(label, stateTexts(*m_state));
+    chart(m_popupSet)->keepCurves(report::legendLabel(*m_state), stateTexts(*m_state));
 }
 
 void TForm4::MenuItem6Click()

@@ -23,6 +23,7 @@
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
 #include "report/save_file.h"
+#include "report/sweep_inputs.h"
 #include "work/work_file.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -81,16 +84,6 @@ work::KeptSet keptSetOf(const chart::KeptCurves &kept)
     for (const chart::KeptCurve &curve : kept.curves)
         set.curves.push_back({pointsOf(curve.points), curve.seriesColor});
     return set;
-}
-
-chart::KeptCurves keptCurvesOf(const work::KeptSet &set)
-{
-    chart::KeptCurves curves{q(set.label), {}, {}};
-    for (const std::string &detail : set.details)
-        curves.details << q(detail);
-    for (const work::KeptCurve &curve : set.curves)
-        curves.curves.push_back({storeOf(curve.points), curve.seriesColor});
-    return curves;
 }
 
 work::AxisEnds axisOf(const chart::AxisEnds &a)
@@ -260,6 +253,63 @@ QString spokenResult(const QString &text, const std::optional<TForm1::ResultWord
         }
     }
     return text;
+}
+
+// A kept set's legend names its inputs in the words of the language that
+// kept it, with the decimal sign of the machine that saved it. It is read
+// back by the legend's form in any language and written again in the
+// language spoken now, with the current decimal sign; a legend of no known
+// form stays as it is.
+QString spokenLegend(const QString &text, const std::vector<Language> &languages)
+{
+    const QString sign = controls::LocaleFormats::decimalSeparator();
+    const QString otherSign =
+        sign == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    for (const char *source : report::keptLegends) {
+        std::vector<QString> forms{QCoreApplication::translate("report", source)};
+        for (const Language &language : languages)
+            forms.push_back(language.say("report", source));
+        for (const QString &form : forms) {
+            // Each %n of the form stands for one number.
+            static const QRegularExpression place(QStringLiteral("%\\d"));
+            QStringList parts = form.split(place);
+            for (QString &part : parts)
+                part = QRegularExpression::escape(part);
+            const QString pattern = parts.join(QStringLiteral("(.+?)"));
+            const QRegularExpressionMatch match =
+                QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text);
+            if (!match.hasMatch())
+                continue;
+            // A translation may name the numbers in another order.
+            std::map<int, QString> numbers;
+            int group = 0;
+            for (const QRegularExpressionMatch &at : place.globalMatch(form)) {
+                QString number = match.captured(++group);
+                number.replace(otherSign, sign);
+                try {
+                    number_text::read(number);
+                } catch (const core::LabError &) {
+                    return text;
+                }
+                numbers[at.captured().mid(1).toInt()] = number;
+            }
+            QString spoken = QCoreApplication::translate("report", source);
+            for (const auto &entry : numbers)
+                spoken = spoken.arg(entry.second);
+            return spoken;
+        }
+    }
+    return text;
+}
+
+chart::KeptCurves keptCurvesOf(const work::KeptSet &set, const std::vector<Language> &languages)
+{
+    chart::KeptCurves curves{spokenLegend(q(set.label), languages), {}, {}};
+    for (const std::string &detail : set.details)
+        curves.details << q(detail);
+    for (const work::KeptCurve &curve : set.curves)
+        curves.curves.push_back({storeOf(curve.points), curve.seriesColor});
+    return curves;
 }
 
 QString withSuffix(const QString &base, const char *suffix)
@@ -583,7 +633,7 @@ void TForm1::applyWork(const work::Work &w)
         }
         std::vector<chart::KeptCurves> kept;
         for (const work::KeptSet &set : c.kept)
-            kept.push_back(keptCurvesOf(set));
+            kept.push_back(keptCurvesOf(set, languages));
         graph.chart->setKept(std::move(kept));
         graph.inputs.reset();
         if (c.sweep) {
@@ -617,7 +667,7 @@ void TForm1::applyWork(const work::Work &w)
     f.cursor = w.frequency.cursor;
     for (std::size_t c = 0; c < f.charts.size(); ++c) {
         for (const work::KeptSet &set : w.frequency.charts[c].kept)
-            f.charts[c].kept.push_back(keptCurvesOf(set));
+            f.charts[c].kept.push_back(keptCurvesOf(set, languages));
         if (w.frequency.charts[c].view)
             f.charts[c].zoom = zoomOf(*w.frequency.charts[c].view);
     }

@@ -18,11 +18,19 @@ constexpr int legendPrecision = 5;
 
 QString legendLabel(const SweepInputs &in)
 {
-    return QCoreApplication::translate("report", "U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4")
+    return QCoreApplication::translate("report", sweepLegend)
         .arg(number_text::format(in.voltage, legendPrecision),
              number_text::format(in.coilR, legendPrecision),
              number_text::format(in.coilX, legendPrecision),
              number_text::format(in.step, legendPrecision));
+}
+
+QString legendLabel(const core::CircuitInputs &state)
+{
+    return QCoreApplication::translate("report", stateLegend)
+        .arg(number_text::format(state.voltage, legendPrecision),
+             number_text::format(state.capacitance, legendPrecision),
+             number_text::format(state.coilR, legendPrecision));
 }
 
 QString stateLabel(const core::CircuitInputs &state)

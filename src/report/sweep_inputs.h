@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QtGlobal>
+
 namespace core {
 struct CircuitInputs;
 }
@@ -27,9 +29,20 @@ struct SweepInputs
     double step = 0;      // sweep step, uF
 };
 
+// The legends of kept curves, in the context "report". A work written in
+// another language is read back by them and spoken again.
+inline constexpr const char *sweepLegend =
+    QT_TRANSLATE_NOOP("report", "U=%1 В, Rк=%2 Ом, Xк=%3 Ом, крок %4");
+inline constexpr const char *stateLegend =
+    QT_TRANSLATE_NOOP("report", "U=%1 В, C=%2 мкФ, Rк=%3 Ом");
+inline constexpr const char *keptLegends[] = {sweepLegend, stateLegend};
+
 // "U=100 В, Rк=20 Ом, Xк=123,39 Ом, крок 0,1": five significant digits,
 // the locale's decimal separator.
 QString legendLabel(const SweepInputs &in);
+// "U=100 В, C=26 мкФ, Rк=20 Ом": a circuit state's curves kept in the
+// frequency window, five significant digits.
+QString legendLabel(const core::CircuitInputs &state);
 
 // The inputs as the window shows them, for a caption: U and C as their
 // fields hold them (stored number text), Rк and Xк as the coil test's

@@ -567,8 +567,7 @@ void TestWorkFile::otherLanguage()
     play(scenario);
     const QStringList made = controlStates(*w.form);
     const QString madeReport = reportText(*w.form);
-    // The legends of kept curves stay as they were written (the file keeps
-    // them as text); the report is compared apart from them.
+    // The legends of kept curves too, with their numbers.
     QStringList madeLegends;
     for (const chart::Chart *c : allCharts(*w.form)) {
         for (int k = 0; k < c->keptCount(); ++k)
@@ -582,12 +581,6 @@ void TestWorkFile::otherLanguage()
     const QString path = dir.filePath(QString("%1 %2.tolvik").arg(writtenIn).arg(int(scenario)));
     writeAll(path, saved(*w.form));
     const QString written = w.text("StaticText19");
-    QStringList writtenLegends;
-    for (const chart::Chart *c : allCharts(*w.form)) {
-        for (int k = 0; k < c->keptCount(); ++k)
-            writtenLegends << c->kept(k).label;
-    }
-    QCOMPARE(writtenLegends.size(), madeLegends.size());
 
     speak(openedIn);
     w.open();
@@ -596,10 +589,13 @@ void TestWorkFile::otherLanguage()
     for (int i = 0; i < made.size(); ++i)
         QCOMPARE(opened.value(i), made[i]);
     QCOMPARE(opened.size(), made.size());
-    QString openedReport = reportText(*w.form);
-    for (int k = 0; k < writtenLegends.size(); ++k)
-        openedReport.replace(writtenLegends[k], madeLegends[k]);
-    const QStringList report = openedReport.split('\n');
+    QStringList openedLegends;
+    for (const chart::Chart *c : allCharts(*w.form)) {
+        for (int k = 0; k < c->keptCount(); ++k)
+            openedLegends << c->kept(k).label;
+    }
+    QCOMPARE(openedLegends, madeLegends);
+    const QStringList report = reportText(*w.form).split('\n');
     const QStringList madeLines = madeReport.split('\n');
     for (int i = 0; i < madeLines.size(); ++i)
         QCOMPARE(report.value(i), madeLines[i]);
