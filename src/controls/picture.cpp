@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 #include "controls/picture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 
@@ -9,7 +11,32 @@
 
 namespace controls {
 
+namespace {
+
+QString &languageCode()
+{
+    static QString code;
+    return code;
+}
+
+} // namespace
+
 Picture::Picture(QWidget *parent) : QLabel(parent) {}
+
+void Picture::setLanguage(const QString &code)
+{
+    languageCode() = code;
+}
+
+QString Picture::drawnSource(const QString &source)
+{
+    if (languageCode().isEmpty())
+        return source;
+    const QFileInfo file(source);
+    const QString inLanguage = file.path() + QLatin1Char('/') + file.completeBaseName() +
+                               QLatin1Char('.') + languageCode() + QLatin1Char('.') + file.suffix();
+    return QFile::exists(inLanguage) ? inLanguage : source;
+}
 
 // The picture is drawn when the label is first shown (or painted), not when
 // the form is built: the pages not shown at the program's start then cost it
@@ -37,11 +64,12 @@ void Picture::showEvent(QShowEvent *event)
 
 void Picture::renderPicture()
 {
-    QSize size = QImageReader(m_source).size(); // the picture's own size
+    const QString source = drawnSource(m_source);
+    QSize size = QImageReader(source).size(); // the picture's own size
     if (!size.isValid())
         size = this->size();
     const qreal ratio = devicePixelRatioF();
-    const QIcon icon(m_source);
+    const QIcon icon(source);
     QPixmap picture = icon.pixmap(size, ratio);
     if (!qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
         // A picture compiled in as images (builds without Qt SVG) has them

@@ -26,6 +26,16 @@ class Picture : public QLabel
     // A resource path such as ":/pictures/emblem.svg".
     void setSource(const QString &source);
 
+    // The language the program speaks, as an ISO 639-1 code. A picture with
+    // words in it may be drawn for a language as a file of its own beside the
+    // Ukrainian one, named with the code before the suffix
+    // (":/pictures/circuit.en.svg"); where there is none, the source is
+    // drawn. Set once at start, before the windows are shown.
+    static void setLanguage(const QString &code);
+
+    // The file drawn for a source in the language set.
+    static QString drawnSource(const QString &source);
+
   protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

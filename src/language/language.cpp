@@ -4,6 +4,8 @@
 
 #include "language/fit_texts.h"
 
+#include "controls/picture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -82,6 +84,8 @@ bool install(QCoreApplication &application, const QString &code)
         installQtTranslations(application, QString::fromLatin1(source));
         return false;
     }
+    // The schematics' labels are words too.
+    controls::Picture::setLanguage(code == QLatin1String(source) ? QString() : code);
     if (code != QLatin1String(source)) {
         auto *translator = new QTranslator(&application);
         if (!loadTranslation(*translator, code)) {

@@ -6,12 +6,15 @@
 // texts in the language; the note after a choice in both languages.
 
 #include "app/command_line.h"
+#include "controls/picture.h"
 #include "language/language.h"
 #include "language/language_menu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,6 +163,20 @@ void TestLanguage::english()
              "Tolvik: unknown option “--bad”.\nHelp: Tolvik --help\n");
     QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), "Cancel");
+
+    // The schematics are drawn with English labels, at the size the form
+    // gives the Ukrainian drawings; a picture without words has one drawing.
+    for (const QString name : {"coil_test", "circuit"}) {
+        const QString ukrainian = ":/pictures/" + name + ".svg";
+        const QString english = ":/pictures/" + name + ".en.svg";
+        QCOMPARE(controls::Picture::drawnSource(ukrainian), english);
+        QCOMPARE(QImageReader(english).size(), QImageReader(ukrainian).size());
+        QVERIFY(QIcon(english).pixmap(QImageReader(english).size()).toImage() !=
+                QIcon(ukrainian).pixmap(QImageReader(ukrainian).size()).toImage());
+    }
+    QCOMPARE(controls::Picture::drawnSource(":/pictures/emblem.svg"), ":/pictures/emblem.svg");
+    QVERIFY(language::install(*qApp, "uk"));
+    QCOMPARE(controls::Picture::drawnSource(":/pictures/circuit.svg"), ":/pictures/circuit.svg");
 }
 
 QTEST_MAIN(TestLanguage)
