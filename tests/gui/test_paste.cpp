@@ -188,6 +188,16 @@ class TestPaste : public QObject
     void paste(QWidget *edit, Clipboard clipboard, Gesture gesture) const;
     // Checks what the paste did: the clipboard's text went in where typing
     // may go, nothing else changed anything; no error was reported.
+    // Focuses the field, pastes with the gesture and checks what it holds.
+    void pasteInto(QWidget *edit, Clipboard clipboard, Gesture gesture) const
+    {
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        const QString before = textOf(edit);
+        paste(edit, clipboard, gesture);
+        verifyPasted(edit, clipboard, before);
+    }
+
     void verifyPasted(const QWidget *edit, Clipboard clipboard, const QString &before) const
     {
         const QString after = textOf(edit);
@@ -290,11 +300,7 @@ void TestPaste::pasteDoesWhatTheClipboardHolds()
     QVERIFY(edit);
     showPageOf(w.form->findChild<QWidget *>(control));
     setClipboard(clipboard);
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    const QString before = textOf(edit);
-    paste(edit, clipboard, gesture);
-    verifyPasted(edit, clipboard, before);
+    pasteInto(edit, clipboard, gesture);
 }
 
 // Every multi-line text field of every window, found in the windows' widget
@@ -346,11 +352,7 @@ void TestPaste::everyTextFieldOfEveryWindow()
     QVERIFY2(edit->isVisible(), qPrintable(nameOf(edit)));
     if (gesture != Gesture::ContextMenu)
         setClipboard(clipboard);
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    const QString before = textOf(edit);
-    paste(edit, clipboard, gesture);
-    verifyPasted(edit, clipboard, before);
+    pasteInto(edit, clipboard, gesture);
 }
 
 // Starts an Xvfb on a free display and openbox on it, and runs the tests
