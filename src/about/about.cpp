@@ -8,6 +8,7 @@
 
 #include "accessibility/accessibility.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 #include "language/language_menu.h"
 #include "ui_form2.h"
 
@@ -39,7 +40,10 @@ TForm2::TForm2(const QString &language, QWidget *parent)
     accessibility::makeAccessible(this);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    controls::disconnectChildren(*this);
+}
 
 void TForm2::showAbout()
 {

@@ -12,6 +12,7 @@
 #include "controls/error_report.h"
 #include "controls/number_text.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 #include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 #include "report/sweep_inputs.h"
@@ -201,7 +202,10 @@ TForm4::TForm4(QWidget *parent)
     updateTexts();
 }
 
-TForm4::~TForm4() = default;
+TForm4::~TForm4()
+{
+    controls::disconnectChildren(*this);
+}
 
 chart::Chart *TForm4::chartWidget(ChartSet set) const
 {

@@ -10,6 +10,7 @@
 
 #include "controls/error_report.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 #include "lab_report/date_field.h"
 #include "report/report_dialogs.h"
 
@@ -181,6 +182,11 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     connect(m_conclusion, &QPlainTextEdit::textChanged, this, &TForm5::edited);
     for (QCheckBox *tick : m_sections)
         connect(tick, &QCheckBox::toggled, this, &TForm5::edited);
+}
+
+TForm5::~TForm5()
+{
+    controls::disconnectChildren(*this);
 }
 
 void TForm5::showDialog()

@@ -57,6 +57,7 @@ class TForm5 : public QDialog
     using Source = std::function<report::LabReport(const Fields &)>;
 
     TForm5(const QStringList &questions, Source source, QWidget *parent = nullptr);
+    ~TForm5() override;
 
     // Shows the dialog (centred the first time, afterwards where it was
     // left) with the name field focused.

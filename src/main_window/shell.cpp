@@ -10,6 +10,7 @@
 #include "controls/error_report.h"
 #include "controls/label_fit.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    controls::disconnectChildren(*this);
     finishAutosave();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/error_report.h"
 #include "controls/number_text.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 #include "phasor/phasor_drawing.h"
 #include "ui_form3.h"
 
@@ -40,7 +41,10 @@ TForm3::TForm3(QWidget *parent)
     updateTexts();
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3()
+{
+    controls::disconnectChildren(*this);
+}
 
 void TForm3::showDiagram()
 {
