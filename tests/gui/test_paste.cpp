@@ -53,19 +53,6 @@ const QList<std::pair<const char *, Gesture>> pasteGestures{{"Ctrl+V", Gesture::
                                                             {"Shift+Insert", Gesture::ShiftInsert},
                                                             {"middle click", Gesture::MiddleClick}};
 
-// The program's windows that can be shown, the about window among them:
-// every top-level widget that is no popup, menu or hint.
-QList<QWidget *> programWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = window->windowType();
-        if (type == Qt::Window || type == Qt::Dialog)
-            windows << window;
-    }
-    return windows;
-}
-
 QString nameOf(const QWidget *widget)
 {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())

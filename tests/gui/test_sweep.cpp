@@ -19,9 +19,9 @@
 #include "chart/chart.h"
 #include "chart/line_series.h"
 #include "controls/locale_formats.h"
+#include "controls/number_text.h"
 #include "controls/page_control.h"
 #include "core/lab.h"
-#include "controls/number_text.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

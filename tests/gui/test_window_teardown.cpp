@@ -18,23 +18,6 @@
 
 #include <QPushButton>
 
-namespace {
-
-// The program's windows: every top-level widget that is not a popup, a
-// tooltip or a menu.
-QList<QWidget *> programWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = window->windowType();
-        if (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
-            windows << window;
-    }
-    return windows;
-}
-
-} // namespace
-
 class TestWindowTeardown : public QObject
 {
     Q_OBJECT

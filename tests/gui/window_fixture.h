@@ -73,6 +73,20 @@ inline void verifyCentred(const QWidget *window)
     QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
 }
 
+// The program's windows that can be shown, the about window among them:
+// every top-level widget that is no popup, menu or hint (tool windows, as
+// the frequency window is, included).
+inline QList<QWidget *> programWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+            windows << window;
+    }
+    return windows;
+}
+
 struct WindowFixture
 {
     std::unique_ptr<TForm1> form;
