@@ -116,14 +116,14 @@ bool looksLikeFormula(const std::string &t)
     return !t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@');
 }
 
-void appendCsv(std::string &out, const Cell &cell)
+void appendCsv(std::string &out, const Cell &cell, const CsvForm &form)
 {
     if (cell.number) {
-        out += cell.text;
+        out += withSeparator(cell.text, form.decimal);
         return;
     }
     const std::string t = looksLikeFormula(cell.text) ? "'" + cell.text : cell.text;
-    if (t.find_first_of(",\"\r\n\t") == std::string::npos &&
+    if (t.find_first_of(std::string("\"\r\n\t") + form.delimiter) == std::string::npos &&
         (t.empty() || (t.front() != ' ' && t.back() != ' '))) {
         out += t;
         return;
@@ -289,14 +289,14 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
     return t;
 }
 
-std::string csv(const Table &table)
+std::string csv(const Table &table, const CsvForm &form)
 {
     std::string out = "\xEF\xBB\xBF";
     const auto line = [&](const Row &row) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i)
-                out += ',';
-            appendCsv(out, row[i]);
+                out += form.delimiter;
+            appendCsv(out, row[i], form);
         }
         out += "\r\n";
     };

@@ -274,6 +274,14 @@ void TestGroup::csvQuoting()
                                        "\"Іван\nПетро\tМ\",12\r\n"
                                        "'=1+1,-3\r\n"
                                        "\" пробіл\",\r\n"));
+    // For a comma locale's Calc: semicolons between cells, commas in numbers.
+    QCOMPARE(bytes(csv(t, commaDecimalCsv)), QByteArray("\xEF\xBB\xBF"
+                                                        "Студент;Число\r\n"
+                                                        "Коваль, Олена;0,456\r\n"
+                                                        "\"О\"\"Браєн\";1,23E-4\r\n"
+                                                        "\"Іван\nПетро\tМ\";12\r\n"
+                                                        "'=1+1;-3\r\n"
+                                                        "\" пробіл\";\r\n"));
     QCOMPARE(bytes(tabSeparated(t, ",")), QByteArray("Студент\tЧисло\n"
                                                      "Коваль, Олена\t0,456\n"
                                                      "О\"Браєн\t1,23E-4\n"
