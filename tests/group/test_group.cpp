@@ -240,6 +240,8 @@ void TestGroup::groupFileRefused_data()
         << edited("\"cFinal\": ", "\"cFinal\": 2, \"x\": ") << "variants[0]";
     QTest::newRow("a step the list lacks")
         << edited("\"step\": ", "\"step\": 0.3, \"x\": ") << "step";
+    QTest::newRow("a number beyond any")
+        << edited("\"number\": 2", "\"number\": 1e80") << "від 1 до 1000";
     QTest::newRow("out of order") << edited("\"number\": 2", "\"number\": 3") << "по порядку";
     Group twins = fixedGroup();
     Variant &second = twins.variants[1];
