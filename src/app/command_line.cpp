@@ -49,9 +49,9 @@ const OptionText toleranceOption{
     {QStringLiteral("tolerance")},
     QT_TRANSLATE_NOOP("CommandLine",
                       "З --check: результат правильний, коли відрізняється від\n"
-                      "                      ключа не більше ніж на стільки відсотків (0,5);\n"
+                      "                      ключа не більше ніж на N відсотків (наприклад, 0,5);\n"
                       "                      без нього — коли збігається з ключем до цифри."),
-    "ВІДСОТКИ"};
+    "N"};
 const OptionText *const options[] = {&helpOption,     &versionOption, &highContrastOption,
                                      &languageOption, &checkOption,   &toleranceOption};
 
@@ -81,7 +81,7 @@ QString helpText()
             names << dashed(name);
         QString shown = names.join(QStringLiteral(", "));
         if (option->valueName)
-            shown += QChar(' ') + QLatin1String(option->valueName);
+            shown += QChar(' ') + QString::fromUtf8(option->valueName);
         text += QStringLiteral("  %1%2\n").arg(shown, -20).arg(Texts::tr(option->description));
     }
     text += Texts::tr("\nПеревірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить\n"
@@ -191,13 +191,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
-    if (parser.isSet(checkOption.names.first()) && !parser.isSet(helpOption.names.first()) &&
-        !parser.isSet(versionOption.names.first()))
-        return checkCommandLine(parser);
-    if (parser.isSet(toleranceOption.names.first()))
-        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
-    // One work file, known by its suffix; nothing else.
-    const QStringList positional = parser.positionalArguments();
+    const bool check = parser.isSet(checkOption.names.first()) &&
+                       !parser.isSet(helpOption.names.first()) &&
+                       !parser.isSet(versionOption.names.first());
+    // One work file, known by its suffix; nothing else (--check takes its own).
+    const QStringList positional = check ? QStringList() : parser.positionalArguments();
     for (qsizetype i = 0; i < positional.size(); ++i) {
         if (i > 0 || !positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive))
             return refused(
@@ -205,7 +203,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     .arg(positional[i]));
     }
 
-    CommandLine result;
+    if (!check && parser.isSet(toleranceOption.names.first()))
+        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
+    CommandLine result = check ? checkCommandLine(parser) : CommandLine{};
+    if (result.outcome == CommandLine::Outcome::Refused)
+        return result;
     result.workFile = positional.value(0);
     if (parser.isSet(helpOption.names.first())) {
         result.outcome = CommandLine::Outcome::Help;
