@@ -39,8 +39,21 @@ const OptionText languageOption{
                       "                      (англійська); постійний вибір — кнопка «Мова /\n"
                       "                      Language» у вікні кнопки Help."),
     "uk|en"};
-const OptionText *const options[] = {&helpOption, &versionOption, &highContrastOption,
-                                     &languageOption};
+const OptionText checkOption{
+    {QStringLiteral("check")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Перевірити роботи студентів (*.tolvik, файли або теки)\n"
+                      "                      за файлом групи й вивести таблицю без вікна:\n"
+                      "                      --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА...")};
+const OptionText toleranceOption{
+    {QStringLiteral("tolerance")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "З --check: результат правильний, коли відрізняється від\n"
+                      "                      ключа не більше ніж на N відсотків (наприклад, 0,5);\n"
+                      "                      без нього — коли збігається з ключем до цифри."),
+    "N"};
+const OptionText *const options[] = {&helpOption,     &versionOption, &highContrastOption,
+                                     &languageOption, &checkOption,   &toleranceOption};
 
 // The texts' context for the translation tools.
 class Texts
@@ -68,9 +81,13 @@ QString helpText()
             names << dashed(name);
         QString shown = names.join(QStringLiteral(", "));
         if (option->valueName)
-            shown += QChar(' ') + QLatin1String(option->valueName);
+            shown += QChar(' ') + QString::fromUtf8(option->valueName);
         text += QStringLiteral("  %1%2\n").arg(shown, -20).arg(Texts::tr(option->description));
     }
+    text += Texts::tr("\nПеревірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить\n"
+                      "таблицю з табуляціями, рядок на роботу, і завершується з кодом 0, або з\n"
+                      "кодом 2, коли файл групи не прочитати. Вікно не відкривається.\n")
+                .arg(QLatin1String(build::name));
     text += Texts::tr(
         "\nФайл роботи (*.tolvik) — текст JSON у UTF-8 з усім, що видно у вікні й набрано\n"
         "у звіті. Ctrl+S — «Зберегти роботу…», Ctrl+O — «Відкрити роботу…» (на будь-якій\n"
@@ -134,6 +151,31 @@ CommandLine refused(const QString &reason)
     return result;
 }
 
+// --check GROUP.tolvik-group FILE_OR_FOLDER... [--tolerance PERCENT]
+CommandLine checkCommandLine(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2 ||
+        !positional.first().endsWith(QStringLiteral(".tolvik-group"), Qt::CaseInsensitive))
+        return refused(Texts::tr("«--check» бере файл групи *.tolvik-group і за ним файли робіт "
+                                 "*.tolvik або теки з ними"));
+    CommandLine result;
+    result.outcome = CommandLine::Outcome::Check;
+    result.groupFile = positional.first();
+    result.checkPaths = positional.mid(1);
+    if (parser.isSet(toleranceOption.names.first())) {
+        QString value = parser.value(toleranceOption.names.first()).trimmed();
+        value.replace(QChar(','), QChar('.'));
+        bool ok = false;
+        const double percent = value.toDouble(&ok);
+        if (!ok || !(percent >= 0) || percent > 100)
+            return refused(Texts::tr("«--tolerance» бере число відсотків від 0 до 100, а не «%1»")
+                               .arg(parser.value(toleranceOption.names.first())));
+        result.tolerance = percent / 100;
+    }
+    return result;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -149,8 +191,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
-    // One work file, known by its suffix; nothing else.
-    const QStringList positional = parser.positionalArguments();
+    const bool check = parser.isSet(checkOption.names.first()) &&
+                       !parser.isSet(helpOption.names.first()) &&
+                       !parser.isSet(versionOption.names.first());
+    // One work file, known by its suffix; nothing else (--check takes its own).
+    const QStringList positional = check ? QStringList() : parser.positionalArguments();
     for (qsizetype i = 0; i < positional.size(); ++i) {
         if (i > 0 || !positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive))
             return refused(
@@ -158,7 +203,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     .arg(positional[i]));
     }
 
-    CommandLine result;
+    if (!check && parser.isSet(toleranceOption.names.first()))
+        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
+    CommandLine result = check ? checkCommandLine(parser) : CommandLine{};
+    if (result.outcome == CommandLine::Outcome::Refused)
+        return result;
     result.workFile = positional.value(0);
     if (parser.isSet(helpOption.names.first())) {
         result.outcome = CommandLine::Outcome::Help;
