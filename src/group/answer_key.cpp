@@ -86,7 +86,10 @@ CircuitKey circuitKey(const core::CoilReadings &readings, double voltage, double
 std::array<KeyValue, 3> frequencyKey(const core::CircuitInputs &state, std::string_view separator)
 {
     const core::Resonance r = core::resonance(state);
-    const std::string hertz = " " + translated("frequency", core::frequencyUnit);
+    // Appended rather than "literal" + string: MinGW's GCC 12 at -O3 warns of an
+    // overlapping copy in the latter that is not there.
+    std::string hertz = " ";
+    hertz += translated("frequency", core::frequencyUnit);
     const auto figure = [&](double value, bool frequency) {
         KeyValue v;
         v.value = value;

@@ -59,9 +59,9 @@ std::string heading(std::size_t result, const char *suffix = nullptr)
 {
     std::string h = groupText(resultNames()[result]);
     if (*resultUnits[result])
-        h += ", " + groupText(resultUnits[result]);
+        h.append(", ").append(groupText(resultUnits[result]));
     if (suffix)
-        h += " " + groupText(suffix);
+        h.append(" ").append(groupText(suffix));
     return h;
 }
 
