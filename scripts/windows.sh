@@ -341,6 +341,14 @@ if ((check_installer)); then
     first_entry=$(entries)
     echo "Apps and features: $first_entry"
     [[ $(wc -l <<<"$first_entry") == 1 && $first_entry == "$(property "$msi" ProductCode) $version" ]]
+    # Its publisher and links, and the icon Windows Installer keeps for it.
+    entry=$(awk -v key="${first_entry%% *}" 'BEGIN { RS = "" } index($1, "\\" key "]") { print }' "$WINEPREFIX/system.reg")
+    for value in '"Publisher"="The Tolvik authors"' '"URLInfoAbout"="https://tolvik.org"' \
+        '"ReadMe"="https://www.gnu.org/licenses/gpl-3.0.html"'; do
+        grep -q -x -F "$value" <<<"$entry"
+    done
+    [[ -f $WINEPREFIX/drive_c/windows/Installer/${first_entry%% *}/Tolvik.ico ]]
+    echo "Its publisher, links and icon are there."
     # (wine puts the shortcuts of a per-machine package into the user's
     # Start menu; Windows, into the common one.)
     menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Tolvik' -type d | head -1)
