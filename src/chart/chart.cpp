@@ -88,6 +88,32 @@ LineSeries *Chart::addSeries(const QColor &seriesColor)
     return series;
 }
 
+Axis *Chart::addRightAxis()
+{
+    if (!rightAxis_) {
+        rightAxis_ = new Axis(Qt::Vertical, this);
+        connect(rightAxis_, &Axis::changed, this, qOverload<>(&QWidget::update));
+        update();
+    }
+    return rightAxis_;
+}
+
+bool Chart::onRightAxis(const LineSeries *series) const
+{
+    return std::find(rightSeries_.begin(), rightSeries_.end(), series) != rightSeries_.end();
+}
+
+void Chart::setOnRightAxis(const LineSeries *series, bool on)
+{
+    if (onRightAxis(series) == on)
+        return;
+    if (on)
+        rightSeries_.push_back(series);
+    else
+        std::erase(rightSeries_, series);
+    update();
+}
+
 void Chart::setView3D(bool on)
 {
     assign(view3D_, on);
@@ -128,10 +154,14 @@ void Chart::setAnimatedZoom(bool on)
     animatedZoom_ = on;
 }
 
-std::optional<Range> Chart::dataExtent(Qt::Orientation orientation) const
+std::optional<Range> Chart::dataExtent(const Axis &axis) const
 {
+    const Qt::Orientation orientation = axis.orientation();
+    const bool right = &axis == rightAxis_;
     std::optional<Range> extent;
     for (const LineSeries *series : series_) {
+        if (orientation == Qt::Vertical && rightAxis_ && onRightAxis(series) != right)
+            continue;
         const Summary &s = series->points().summary();
         if (s.empty())
             continue;
@@ -150,7 +180,7 @@ bool Chart::hasPoints() const
 
 Range Chart::axisRange(const Axis &axis) const
 {
-    return chart::axisRange(axis.ends(), dataExtent(axis.orientation()));
+    return chart::axisRange(axis.ends(), dataExtent(axis));
 }
 
 Chart::Ranges Chart::currentRanges() const

@@ -20,12 +20,17 @@
 //    "phasor": null | [U, C, f, Z, R, X],
 //    "frequency": {"state": ..., "texts": [...], "checked": [...], "page": 0,
 //                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
-//    "report": {"student": ..., "answers": [...], "sections": [...]}}
+//    "report": {"student": ..., "answers": [...], "sections": [...]},
+//    "timeDomain": {"page": 0, "cursor": 0.0125, "slowdown": 50,  // version 3
+//                   "charts": [{"kept": [...], "view": {...}}, ...]}}
 //
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
-// frequency window's page, cursor and charts.
+// frequency window's page, cursor and charts; files before version 3 have
+// no instantaneous values window ("timeDomain", its open chart, its cursor
+// time in seconds, its slow motion, its charts' kept curves and zoom), which
+// then stays as it is.
 //
 // Numbers are written as JSON numbers with a point and as many digits as
 // read back to the same double, so a reopened chart draws the same pixels.
@@ -49,7 +54,7 @@
 namespace work {
 
 inline constexpr std::string_view formatName = "tolvik-work";
-inline constexpr int formatVersion = 2;
+inline constexpr int formatVersion = 3;
 inline constexpr std::string_view fileSuffix = "tolvik";
 
 // Limits of what a file may hold; beyond them it is refused unread.
@@ -145,6 +150,25 @@ struct Frequency
     std::array<FrequencyChart, frequencyChartCount> charts;
 };
 
+// The series of each chart of the instantaneous values window.
+inline constexpr std::array<int, 3> timeDomainSeriesCounts{4, 1, 3};
+inline constexpr std::size_t timeDomainChartCount = timeDomainSeriesCounts.size();
+// Its slow motions: 1:10 to 1:500.
+inline constexpr std::array<int, 4> timeDomainSlowdowns{10, 50, 100, 500};
+
+struct TimeDomain
+{
+    int page = 0;
+    double cursor = 0; // s, at least 0
+    int slowdown = 50; // one of timeDomainSlowdowns
+    struct TimeChart
+    {
+        std::vector<KeptSet> kept;
+        std::optional<View> view; // none: as the window fills the chart
+    };
+    std::array<TimeChart, timeDomainChartCount> charts;
+};
+
 struct Report
 {
     std::string student, group, date, instructor; // date: yyyy-MM-dd
@@ -167,6 +191,7 @@ struct Work
     std::optional<CircuitState> phasor;
     Frequency frequency;
     Report report;
+    std::optional<TimeDomain> timeDomain; // none: a file written before it
 };
 
 // The controls each map holds, all of them and no others.
