@@ -1077,6 +1077,10 @@ vary the capacitance of the capacitor.</translation>
         <source>Увага: ці результати розраховано для інших параметрів котушки, ніж у розділі 1.</source>
         <translation>Warning: these results were calculated for other coil parameters than those in section 1.</translation>
     </message>
+    <message>
+        <source>Миттєві значення</source>
+        <translation>Instantaneous values</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2582,14 +2586,6 @@ Replace it?</translation>
         <translation>The circuit&apos;s energy is constant: the coil and the capacitor exchange it</translation>
     </message>
     <message>
-        <source>Uсm/Um = Q = %1: напруга на конденсаторі у %1 раза більша за напругу джерела, у цьому небезпека резонансу напруг.</source>
-        <translation>UC,m/Um = Q = %1: the capacitor&apos;s voltage is %1 times the source&apos;s, which is the danger of voltage resonance.</translation>
-    </message>
-    <message>
-        <source>Енергія кола W змінюється на ±%1 % від середньої: котушка й конденсатор обмінюються енергією не повністю, різницю віддає й забирає джерело. Uсm/Um = %2.</source>
-        <translation>The circuit&apos;s energy W swings by ±%1 % about its mean: the coil and the capacitor do not exchange all of it, the source gives and takes the difference. UC,m/Um = %2.</translation>
-    </message>
-    <message>
         <source>Амплітуди: Um=%1, Uкm=%2, Uсm=%3, Im=%4.</source>
         <translation>Amplitudes: Um=%1, Ucoil,m=%2, UC,m=%3, Im=%4.</translation>
     </message>
@@ -2684,6 +2680,18 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
     <message>
         <source>Im</source>
         <translation>Im</translation>
+    </message>
+    <message>
+        <source>Uсm/Um = Q = %1: напруга на конденсаторі у %1 раза більша за напругу джерела,
+у цьому небезпека резонансу напруг.</source>
+        <translation>UC,m/Um = Q = %1: the capacitor&apos;s voltage is %1 times the source&apos;s,
+which is the danger of voltage resonance.</translation>
+    </message>
+    <message>
+        <source>Енергія кола W змінюється на ±%1 % від середньої: котушка й конденсатор
+обмінюються енергією не повністю, різницю віддає й забирає джерело. Uсm/Um = %2.</source>
+        <translation>The circuit&apos;s energy W swings by ±%1 % about its mean: the coil and the capacitor
+do not exchange all of it, the source gives and takes the difference. UC,m/Um = %2.</translation>
     </message>
 </context>
 <context>

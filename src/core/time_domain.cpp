@@ -116,19 +116,29 @@ TimeCurves timeCurves(const Waveforms &w, int count, double periods)
     const auto n = static_cast<std::size_t>(count);
     for (auto *v : {&c.t, &c.u, &c.uk, &c.uc, &c.i, &c.p, &c.wl, &c.wc, &c.w})
         v->reserve(n);
+    // The same formulas as instantAt() in double precision, which is ample
+    // for a drawing and a table, and many times quicker at every point.
     const Ext span = static_cast<Ext>(w.period) * periods;
+    const double phi = static_cast<double>(radians(w.phi));
+    const double phiK = static_cast<double>(radians(w.phiK));
+    const double quarter = static_cast<double>(radians(90));
     for (int k = 0; k < count; ++k) {
         const double t = static_cast<double>(span * k / (count - 1));
-        const Instant v = instantAt(w, t);
+        const double wt = w.omega * t;
+        const double i = w.im * std::sin(wt);
+        const double u = w.um * std::sin(wt + phi);
+        const double uc = w.ucm * std::sin(wt - quarter);
+        const double wl = w.inductance * i * i / 2;
+        const double wc = w.capacitance * uc * uc / 2;
         c.t.push_back(t);
-        c.u.push_back(v.u);
-        c.uk.push_back(v.uk);
-        c.uc.push_back(v.uc);
-        c.i.push_back(v.i);
-        c.p.push_back(v.p);
-        c.wl.push_back(v.wl);
-        c.wc.push_back(v.wc);
-        c.w.push_back(v.w);
+        c.u.push_back(u);
+        c.uk.push_back(w.ukm * std::sin(wt + phiK));
+        c.uc.push_back(uc);
+        c.i.push_back(i);
+        c.p.push_back(u * i);
+        c.wl.push_back(wl);
+        c.wc.push_back(wc);
+        c.w.push_back(wl + wc);
     }
     return c;
 }

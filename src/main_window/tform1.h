@@ -52,6 +52,7 @@ class LineSeries;
 }
 namespace report {
 struct LabReport;
+struct Section;
 struct Table;
 } // namespace report
 
@@ -161,6 +162,8 @@ class TForm1 : public QWidget, public Ui::Form1
     // The window follows each successful calculation and each sweep point.
     void showTimeDomainState(const core::CircuitInputs &state);
     void showTimeDomainSweepPoint(core::CircuitInputs tickInputs);
+    // The lab report's section: the three charts and the statements.
+    report::Section timeDomainSection() const;
 
     // lab_report.cpp
     void Button8Click();

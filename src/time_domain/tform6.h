@@ -74,6 +74,8 @@ class TForm6 : public QWidget
     QString statementText() const;
     // The phasors' angle at the cursor, the program's degrees (0 without curves).
     double turn() const;
+    // Whether the student has opened the window in this session.
+    bool opened() const { return m_placed; }
 
     // Moving in time.
     void play();

@@ -217,11 +217,11 @@ void fill(chart::Chart &c, ChartSet set, const core::Waveforms &w, const core::T
     for (std::size_t s = 0; s < l.curves.size(); ++s) {
         chart::LineSeries *series = c.series(static_cast<int>(s));
         const std::vector<double> &values = curves.*(l.curves[s].values);
-        // One repaint for the whole curve, not one request per point.
-        const QSignalBlocker quiet(series);
-        series->clear();
+        const QRgb colour = l.curves[s].colour.rgba();
+        std::vector<chart::Point> points(values.size());
         for (std::size_t k = 0; k < values.size(); ++k)
-            series->addXY(ms(curves.t[k]), values[k] * factor, {}, l.curves[s].colour);
+            points[k] = {ms(curves.t[k]), values[k] * factor, colour};
+        series->setPoints(points);
     }
     if (set == ChartSet::Energy) {
         c.leftAxis()->setTitle(factor == 1 ? tr(l.valueTitle) : tr("Енергія - W (мДж)"));
@@ -264,12 +264,12 @@ QString energyText(const core::Waveforms &w)
 {
     const QString ratio = number_text::format(w.ucm / w.um, 4);
     if (core::energyConstant(w)) {
-        return tr("Енергія кола стала: котушка й конденсатор обмінюються нею") + ". " +
+        return tr("Енергія кола стала: котушка й конденсатор обмінюються нею") + ".\n" +
                tr("Uсm/Um = Q = %1: напруга на конденсаторі у %1 раза більша за напругу "
-                  "джерела, у цьому небезпека резонансу напруг.")
+                  "джерела,\nу цьому небезпека резонансу напруг.")
                    .arg(ratio);
     }
-    return tr("Енергія кола W змінюється на ±%1 % від середньої: котушка й конденсатор "
+    return tr("Енергія кола W змінюється на ±%1 % від середньої: котушка й конденсатор\n"
               "обмінюються енергією не повністю, різницю віддає й забирає джерело. "
               "Uсm/Um = %2.")
         .arg(number_text::format(core::energySwing(w) * 100, 3), ratio);
@@ -313,7 +313,10 @@ QString readout(const core::Waveforms &w, const core::Instant &v)
             values << tr(curve.name) + '=' + text;
         }
     }
-    return "t=" + millisecondsText(v.t) + ": " + values.join(", ");
+    // The energies on a line of their own.
+    const QStringList energies = values.mid(5);
+    return "t=" + millisecondsText(v.t) + ": " + values.mid(0, 5).join(", ") + '\n' +
+           energies.join(", ");
 }
 
 void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
@@ -373,6 +376,8 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
             {QT_TRANSLATE_NOOP("time_domain", "Uсm"), w.ucm, -90, 5, volt, green, false},
             {QT_TRANSLATE_NOOP("time_domain", "Im"), w.im, 0, 4, ampere, red, true},
         };
+        // A label that would cover one placed before moves down a row.
+        std::vector<QRectF> placed;
         for (const Peak &peak : peaks) {
             const QPointF top =
                 at(peakTime(w, peak.degrees), peak.amplitude, peak.right ? right : y);
@@ -380,7 +385,15 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
             clip.drawLine(p, QPointF(top.x() - 12, top.y()), QPointF(top.x() + 12, top.y()));
             const QString text =
                 tr(peak.name) + '=' + withUnit(peak.amplitude, peak.precision, peak.unit);
-            boxedText(p, clip, labelBox(p, plot, top, text, !peak.right), peak.colour, text);
+            QRectF box = labelBox(p, plot, top, text, !peak.right);
+            for (int tries = 0; tries < 8; ++tries) {
+                if (std::none_of(placed.begin(), placed.end(),
+                                 [&](const QRectF &r) { return r.intersects(box); }))
+                    break;
+                box.translate(0, box.height() + 1);
+            }
+            placed.push_back(box);
+            boxedText(p, clip, box, peak.colour, text);
         }
     } else if (set == ChartSet::Power && marks.curves) {
         // Where p < 0 the source takes energy back: shaded down to 0.

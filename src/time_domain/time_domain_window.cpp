@@ -86,6 +86,9 @@ TForm6::TForm6(QWidget *parent)
         advance(elapsed);
     });
 
+    // The readout's two lines keep their room, so that a frame never lays
+    // the window out anew.
+    ui->Label2->setFixedHeight(2 * fontMetrics().height() + 2);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm6::togglePlay);
     connect(ui->Button2, &QPushButton::clicked, this, [this] { step(-1); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { step(1); });

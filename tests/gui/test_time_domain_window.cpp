@@ -13,11 +13,13 @@
 #include "controls/number_text.h"
 #include "controls/tag_timer.h"
 #include "phasor/tform3.h"
+#include "report/lab_report.h"
 #include "time_domain/tform6.h"
 #include "work/work_file.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimerEvent>
 
@@ -77,6 +79,7 @@ class TestTimeDomainWindow : public QObject
     void badStatesRefusedInWords();
     void keysMoveInTimeAndThePhasorsTurn();
     void workFileKeepsTheWindow();
+    void labReportSection();
 };
 
 void TestTimeDomainWindow::buttonInFreeSpaceNeverDefault()
@@ -311,6 +314,29 @@ void TestTimeDomainWindow::workFileKeepsTheWindow()
     td["slowdown"] = 7;
     root["timeDomain"] = td;
     QVERIFY(!work::read(QJsonDocument(root).toJson().toStdString()).work);
+}
+
+void TestTimeDomainWindow::labReportSection()
+{
+    w.coilTest();
+    w.circuit("100", "25");
+    openWindow();
+    const report::Section s = w.form->timeDomainSection();
+    QVERIFY(s.notDone.isEmpty());
+    QCOMPARE(int(s.figures.size()), time_domain::chartSetCount);
+    QVERIFY(s.paragraphs.join(' ').contains(w.text("StaticText11").chopped(2)));
+    // Each figure is its chart's drawing: the energy chart's curves are in it.
+    const report::Figure &energy = s.figures[2];
+    QImage image(energy.size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    energy.draw(painter, QRectF(image.rect()));
+    painter.end();
+    bool green = false;
+    for (int y = 0; y < image.height() && !green; y += 2)
+        for (int x = 0; x < image.width() && !green; ++x)
+            green = image.pixelColor(x, y) == QColor(0, 128, 0);
+    QVERIFY(green);
 }
 
 QTEST_MAIN(TestTimeDomainWindow)
