@@ -6,9 +6,10 @@
 //            point): the window recomputes every curve at 2,000 points and
 //            all three charts are filled and drawn (the same drawing as on
 //            screen);
-//   frame  - one frame of the animation: the cursor moves by a frame's time
-//            at 1:50, the readout is written, the chart shown and the phasor
-//            diagram, turned in step, are drawn.
+//   frame  - one frame of the animation as the screen has it: the cursor
+//            moves by a frame's time at 1:50, the readout is written, and the
+//            repaints asked for run (the chart's cursor over its copy, the
+//            phasor diagram turned in step, the readout).
 // Prints the median, the fastest and the slowest of each.
 //
 //   bench_time_domain [--runs N]    default 200
@@ -97,15 +98,16 @@ int main(int argc, char **argv)
 
     window.showState(example(25));
     phasor.showState(example(25));
-    chart::Chart *shown = window.chart(time_domain::ChartSet::Voltages);
+    window.chart(time_domain::ChartSet::Voltages);
+    QApplication::processEvents();
     window.play();
-    QPixmap turned;
     std::vector<double> frames;
     for (int i = 0; i < runs; ++i) {
         timer.start();
+        // What the screen does: the timer's frame, then the repaints it
+        // asked for (the chart's live layer, the diagram, the readout).
         window.advance(TForm6::frameInterval);
-        pixmap = shown->grab();
-        turned = phasor.grab();
+        QApplication::processEvents();
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     window.pause();

@@ -326,8 +326,12 @@ void Chart::paintEvent(QPaintEvent *event)
                                 : QRegion(rect()).subtracted(region).isEmpty())
         heldRepaint_.stop();
     QPainter painter(this);
-    // The controls on the chart paint themselves over it.
-    render(painter, rect(), ControlsOnChart::Left);
+    if (live_) {
+        paintWithLiveLayer(painter, region);
+    } else {
+        // The controls on the chart paint themselves over it.
+        render(painter, rect(), ControlsOnChart::Left);
+    }
     if (zooming_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -335,6 +339,59 @@ void Chart::paintEvent(QPaintEvent *event)
     }
     painter.end();
     pacer_.painted(start, RepaintPacer::Clock::now());
+}
+
+void Chart::setLiveLayer(LiveLayer layer)
+{
+    live_ = std::move(layer);
+    screenImage_ = QImage();
+    update();
+}
+
+void Chart::updateLiveLayer()
+{
+    if (!live_)
+        return;
+    if (screenImage_.isNull()) {
+        update();
+        return;
+    }
+    liveOnly_ = true;
+    update(screenPlot_.adjusted(-2, -2, 3, 3));
+}
+
+// A repaint of the live layer's room alone comes from the copy; any other
+// repaint (the whole chart) draws the chart into the copy first.
+void Chart::paintWithLiveLayer(QPainter &painter, const QRegion &region)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QRect room = screenPlot_.adjusted(-2, -2, 3, 3);
+    const bool fromCopy = liveOnly_ && !screenImage_.isNull() && screenImage_.size() == pixels &&
+                          region.subtracted(QRegion(room)).isEmpty();
+    liveOnly_ = false;
+    if (!fromCopy) {
+        if (screenImage_.size() != pixels)
+            screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        screenImage_.setDevicePixelRatio(ratio);
+        screenImage_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        screenImage_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter image(&screenImage_);
+        render(image, rect(), ControlsOnChart::Left);
+        image.end();
+        const PlotGeometry g = plotGeometry();
+        screenPlot_ = g.plot;
+        screenX_ = g.x;
+        screenY_ = g.y;
+        screenRight_ = g.right;
+    }
+    for (const QRect &r : region)
+        painter.drawImage(r, screenImage_,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    painter.save();
+    painter.setClipRect(screenPlot_.adjusted(0, 0, 1, 1));
+    live_(painter, screenPlot_, screenX_, screenY_, screenRight_);
+    painter.restore();
 }
 
 void Chart::mousePressEvent(QMouseEvent *event)

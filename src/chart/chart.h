@@ -203,6 +203,17 @@ class Chart : public QWidget
     using Overlay = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
                                        const ScaleMap &y)>;
     void setOverlay(Overlay overlay);
+    // A layer over the screen's drawing that changes far more often than the
+    // chart (a cursor that moves 60 times a second): painted over a copy of
+    // the chart's last drawing, so that moving it costs a copy, not a drawing.
+    // updateLiveLayer() repaints the plot from the copy with the layer anew;
+    // every other change, being a repaint of the whole chart, draws it anew
+    // as before. Only on the screen: images, files and prints have no live
+    // layer. A chart without one paints as it always has.
+    using LiveLayer = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
+                                         const ScaleMap &y, const ScaleMap &right)>;
+    void setLiveLayer(LiveLayer layer);
+    void updateLiveLayer();
     // The plot area and the axes' maps of the drawing on the screen.
     struct PlotGeometry
     {
@@ -258,6 +269,7 @@ class Chart : public QWidget
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    void paintWithLiveLayer(QPainter &painter, const QRegion &region);
     // A repaint for new points, now or when the pacer's hold ends.
     void repaintForPoints();
     // Background, bevels, title and 3D walls, copied from an image while
@@ -309,6 +321,11 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
+    LiveLayer live_;
+    QImage screenImage_; // the last drawing on the screen, with a live layer
+    QRect screenPlot_;   // its plot, where the live layer repaints
+    ScaleMap screenX_, screenY_, screenRight_;
+    bool liveOnly_ = false; // the repaint asked for is the live layer's
 
     RepaintPacer pacer_;
     QTimer heldRepaint_; // the repaint for new points asked for during a hold

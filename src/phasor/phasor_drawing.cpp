@@ -737,9 +737,9 @@ void renderTurning(QPainter &p, const QRectF &area, const core::Waveforms &w, do
     if (turn < 0)
         turn += 360;
     //: Above the turning diagram: the angle the phasors have turned by.
-    p.drawText(QRectF(area.left() + fontHeight, area.top() + fontHeight / 2,
-                      area.width() - 2 * fontHeight, fontHeight),
-               Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(area.left() + fontHeight / 2, area.top() + fontHeight / 4,
+                      area.width() - fontHeight, 2.5 * fontHeight),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QCoreApplication::translate("phasor", "ωt = %1° — проєкції на вертикаль: "
                                                      "миттєві значення; пробіл — пуск/пауза")
                    .arg(number_text::format(turn, 4)));

@@ -223,8 +223,17 @@ void fill(chart::Chart &c, ChartSet set, const core::Waveforms &w, const core::T
             points[k] = {ms(curves.t[k]), values[k] * factor, colour};
         series->setPoints(points);
     }
+    // Room above the highest value for the marks, and on the voltages' chart
+    // both axes symmetric about 0, so that their zeros meet.
+    constexpr double headroom = 1.15;
     if (set == ChartSet::Energy) {
         c.leftAxis()->setTitle(factor == 1 ? tr(l.valueTitle) : tr("Енергія - W (мДж)"));
+        const double peak = std::max(w.inductance * w.im * w.im, w.capacitance * w.ucm * w.ucm) / 2;
+        c.leftAxis()->setFixedRange(0, peak * factor * headroom);
+    } else if (set == ChartSet::Voltages) {
+        const double volts = std::max({w.um, w.ukm, w.ucm}) * headroom;
+        c.leftAxis()->setFixedRange(-volts, volts);
+        c.rightAxis()->setFixedRange(-w.im * headroom, w.im * headroom);
     }
     c.bottomAxis()->setFixedRange(0, ms(w.period * periodsShown));
     c.update();
@@ -439,7 +448,14 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                   green.darker(120), ratio);
     }
     paintLegend(p, clip, plot, set);
+}
 
+void paintCursor(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
+                 const chart::ScaleMap &right, ChartSet set, const Marks &marks)
+{
+    const core::Waveforms &w = marks.waves;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const chart::HandClip clip(p);
     if (marks.cursor) {
         // The cursor, and each value at it drawn as a dotted line to its axis.
         const double px = std::round(x.toPixel(ms(*marks.cursor)));

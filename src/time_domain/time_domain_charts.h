@@ -83,6 +83,11 @@ struct Marks
 void paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
                 const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
                 const Marks &marks);
+// The cursor, on the screen only: a line at its time and each curve's value
+// there drawn as a dotted line to its axis.
+void paintCursor(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
+                 const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
+                 const Marks &marks);
 
 // "11,1°", "0,617 мс"
 QString degreesText(double degrees);

@@ -64,6 +64,11 @@ TForm6::TForm6(QWidget *parent)
             }
             time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, marks());
         });
+        c->setLiveLayer([this, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                                    const chart::ScaleMap &y, const chart::ScaleMap &right) {
+            if (m_waves)
+                time_domain::paintCursor(p, plot, x, y, right, set, marks());
+        });
         connect(c, &chart::Chart::menuRequested, this,
                 [this, set](const QPoint &pos) { popupMenu(set, pos); });
     }
@@ -314,7 +319,7 @@ void TForm6::moveCursor(double seconds, bool announce)
         QAccessibleEvent changed(ui->Label2, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
-    chartWidget(currentSet())->update();
+    chartWidget(currentSet())->updateLiveLayer();
     emit turned(turn());
 }
 
