@@ -5,7 +5,8 @@
 //   change - a new capacitance arrives (as from a calculation or a sweep
 //            point): the window recomputes every curve at 2,000 points and
 //            all three charts are filled and drawn (the same drawing as on
-//            screen);
+//            screen); and as the screen has it, where only the chart in view
+//            is filled and drawn (the others when they are shown);
 //   frame  - one frame of the animation as the screen has it: the cursor
 //            moves by a frame's time at 1:50, the readout is written, and the
 //            repaints asked for run (the chart's cursor over its copy, the
@@ -96,6 +97,16 @@ int main(int argc, char **argv)
             return 1;
     }
 
+    // What the window does on the screen: it fills only the chart in view.
+    std::vector<double> shownChanges;
+    for (int i = 0; i < runs; ++i) {
+        const double c = 20 + (i % 1000) / 100.0;
+        timer.start();
+        window.showState(example(c));
+        QApplication::processEvents();
+        shownChanges.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
     window.showState(example(25));
     phasor.showState(example(25));
     window.chart(time_domain::ChartSet::Voltages);
@@ -117,6 +128,7 @@ int main(int argc, char **argv)
     std::printf("bench_time_domain: %d points per curve, %d runs\n", time_domain::pointsPerCurve,
                 runs);
     print("change: recompute + draw all three charts", changes);
+    print("change on the screen: the chart in view", shownChanges);
     print("frame: cursor, readout, chart, phasors", frames);
     return 0;
 }
