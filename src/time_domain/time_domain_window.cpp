@@ -346,7 +346,11 @@ void TForm6::updateTexts()
                                 number_text::stored(m_state->voltage),
                                 number_text::stored(m_state->frequency)));
         ui->Label3->setText(m_waves ? time_domain::summary(*m_waves)
-                                    : tr("Не показано: %1").arg(m_refusal));
+                                    // What to do on a line of its own: the
+                                    // label does not wrap.
+                                    : tr("Не показано: %1")
+                                          .arg(QString(m_refusal).replace(QStringLiteral(": "),
+                                                                          QStringLiteral(":\n"))));
     }
     for (int s = 0; s < time_domain::chartSetCount; ++s) {
         const auto set = static_cast<ChartSet>(s);
