@@ -19,6 +19,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTimerEvent>
@@ -78,6 +79,7 @@ class TestTimeDomainWindow : public QObject
     void badStatesRefusedInWords_data();
     void badStatesRefusedInWords();
     void keysMoveInTimeAndThePhasorsTurn();
+    void chartsDescribedInWords();
     void workFileKeepsTheWindow();
     void labReportSection();
 };
@@ -270,6 +272,20 @@ void TestTimeDomainWindow::keysMoveInTimeAndThePhasorsTurn()
     // Closing the window gives the still diagram back.
     window()->close();
     QVERIFY(!w.form->phasorWindow()->turnAngle());
+}
+
+void TestTimeDomainWindow::chartsDescribedInWords()
+{
+    w.coilTest();
+    w.circuit("100", "25,8");
+    openWindow();
+    // The amplitudes, phi, P and the energy statement, for a screen reader.
+    const QString description = window()->chart(ChartSet::Energy)->accessibleDescription();
+    for (const QString &part :
+         {QString::fromUtf8("Um=141,42"), QString::fromUtf8("φ = "),
+          w.text("StaticText11").chopped(2), QString::fromUtf8("Енергія кола стала"),
+          QString::fromUtf8("Uсm/Um = Q = 6,169")})
+        QVERIFY2(description.contains(local(part)), qPrintable(part));
 }
 
 void TestTimeDomainWindow::workFileKeepsTheWindow()
