@@ -7,8 +7,8 @@
 
 #include "main_window/tform1.h"
 
-#include "controls/number_text.h"
 #include "core/lab_error.h"
+#include "controls/number_text.h"
 #include "phasor/tform3.h"
 
 void TForm1::setUpPhasor()
