@@ -756,6 +756,10 @@ vary the capacitance of the capacitor.</translation>
         <source>Кут (фі)</source>
         <translation>Angle (fi)</translation>
     </message>
+    <message>
+        <source>Миттєві значення</source>
+        <translation>Instantaneous values</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -903,6 +907,89 @@ vary the capacitance of the capacitor.</translation>
     </message>
 </context>
 <context>
+    <name>Form6</name>
+    <message>
+        <source>Миттєві значення</source>
+        <translation>Instantaneous values</translation>
+    </message>
+    <message>
+        <source>Напруги і струм</source>
+        <translation>Voltages and current</translation>
+    </message>
+    <message>
+        <source>Потужність</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Енергія</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пуск або пауза (Пробіл)</source>
+        <translation>Play or pause (Space)</translation>
+    </message>
+    <message>
+        <source>◀ Крок</source>
+        <translation>◀ Step</translation>
+    </message>
+    <message>
+        <source>Крок назад (стрілка ←)</source>
+        <translation>Step back (← arrow)</translation>
+    </message>
+    <message>
+        <source>Крок назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Крок ▶</source>
+        <translation>Step ▶</translation>
+    </message>
+    <message>
+        <source>Крок уперед (стрілка →)</source>
+        <translation>Step forward (→ arrow)</translation>
+    </message>
+    <message>
+        <source>Крок уперед</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>t = 0</source>
+        <translation>t = 0</translation>
+    </message>
+    <message>
+        <source>На початок (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>На початок, t = 0</source>
+        <translation>To the start, t = 0</translation>
+    </message>
+    <message>
+        <source>Сповільнення:</source>
+        <translation>Slow motion:</translation>
+    </message>
+    <message>
+        <source>У скільки разів час на екрані повільніший за час кола</source>
+        <translation>How many times slower time runs on the screen than in the circuit</translation>
+    </message>
+    <message>
+        <source>Сповільнення</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Миттєві значення під курсором</source>
+        <translation>Instantaneous values at the cursor</translation>
+    </message>
+    <message>
+        <source>Що показують графіки</source>
+        <translation>What the charts show</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Ємність конденсатора - С (мкФ)</source>
@@ -1035,6 +1122,10 @@ vary the capacitance of the capacitor.</translation>
     <message>
         <source>Увага: ці результати розраховано для інших параметрів котушки, ніж у розділі 1.</source>
         <translation>Warning: these results were calculated for other coil parameters than those in section 1.</translation>
+    </message>
+    <message>
+        <source>Миттєві значення</source>
+        <translation>Instantaneous values</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1274,29 @@ vary the capacitance of the capacitor.</translation>
 To make the report match the coil, press OK on the page “Voltage resonance investigation” (and plot the resonance curves again).
 
 Continue with these results?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Миттєві значення</source>
+        <translation>Instantaneous values</translation>
+    </message>
+    <message>
+        <source>Миттєві значення — C=%1 мкФ, U=%2 В, f=%3 Гц</source>
+        <translation>Instantaneous values — C=%1 µF, U=%2 V, f=%3 Hz</translation>
+    </message>
+    <message>
+        <source>Не показано: %1</source>
+        <translation>Not shown: %1</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1785,10 @@ Continue with these results?</translation>
         <source>Прибрати залишені криві</source>
         <translation>Remove kept curves</translation>
     </message>
+    <message>
+        <source>Миттєві значення…</source>
+        <translation>Instantaneous values…</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1717,6 +1835,30 @@ Continue with these results?</translation>
     <message>
         <source>Напруга U дорівнює нулю: струму в колі немає, тому криві струму, напруг і cos φ нульові, а смуги пропускання немає.</source>
         <translation>The voltage U is zero: there is no current in the circuit, so the curves of the current, the voltages and cos φ are zero, and there is no bandwidth.</translation>
+    </message>
+    <message>
+        <source>Частота f дорівнює нулю: змінного струму немає, випробуйте котушку при f &gt; 0.</source>
+        <translation>The frequency f is zero: there is no alternating current; test the coil at f &gt; 0.</translation>
+    </message>
+    <message>
+        <source>Ємність C дорівнює нулю: опір конденсатора нескінченний, струму в колі немає.</source>
+        <translation>The capacitance C is zero: the capacitor&apos;s reactance is infinite and no current flows.</translation>
+    </message>
+    <message>
+        <source>Ємність C така мала, що опір конденсатора Xс виходить за межі чисел, з якими рахує програма: задайте більшу C.</source>
+        <translation>The capacitance C is so small that the capacitor&apos;s reactance XC lies beyond the numbers the program computes with: enter a larger C.</translation>
+    </message>
+    <message>
+        <source>Напруга U дорівнює нулю: струму в колі немає, усі миттєві значення нульові.</source>
+        <translation>The voltage U is zero: no current flows and every instantaneous value is zero.</translation>
+    </message>
+    <message>
+        <source>Активний опір котушки Rк дорівнює нулю, тому кут φ не визначений: випробуйте котушку з напругою постійного струму, більшою за 0.</source>
+        <translation>The coil&apos;s resistance Rcoil is zero, so the angle φ is undefined: test the coil with a DC voltage above 0.</translation>
+    </message>
+    <message>
+        <source>Миттєві значення цього кола виходять за межі чисел, з якими рахує програма.</source>
+        <translation>The instantaneous values of this circuit lie beyond the numbers the program computes with.</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2802,27 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
         <extracomment>Before the scale marks of the diagram: a length per ampere and per volt.</extracomment>
         <translation>Scale:</translation>
     </message>
+    <message>
+        <source>Uкm</source>
+        <translation>Ucoil,m</translation>
+    </message>
+    <message>
+        <source>Uсm</source>
+        <translation>UC,m</translation>
+    </message>
+    <message>
+        <source>Um</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Im</source>
+        <translation>Im</translation>
+    </message>
+    <message>
+        <source>ωt = %1° — проєкції на вертикаль: миттєві значення; пробіл — пуск/пауза</source>
+        <extracomment>Above the turning diagram: the angle the phasors have turned by.</extracomment>
+        <translation>ωt = %1° — projections on the vertical: instantaneous values; Space: play/pause</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -2823,6 +2986,261 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>time_domain</name>
+    <message>
+        <source>Миттєві значення напруг і струму кола</source>
+        <translation>Instantaneous voltages and current of the circuit</translation>
+    </message>
+    <message>
+        <source>Напруги - u, uк, uс (В)</source>
+        <translation>Voltages - u, ucoil, uC (V)</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>u, В</source>
+        <translation>u, V</translation>
+    </message>
+    <message>
+        <source>uк</source>
+        <translation>ucoil</translation>
+    </message>
+    <message>
+        <source>uк, В</source>
+        <translation>ucoil, V</translation>
+    </message>
+    <message>
+        <source>uс</source>
+        <translation>uC</translation>
+    </message>
+    <message>
+        <source>uс, В</source>
+        <translation>uC, V</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>i, А</source>
+        <translation>i, A</translation>
+    </message>
+    <message>
+        <source>Миттєва потужність кола p = u·i</source>
+        <translation>Instantaneous power of the circuit p = u·i</translation>
+    </message>
+    <message>
+        <source>Потужність - p (Вт)</source>
+        <translation>Power - p (W)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>p, Вт</source>
+        <translation>p, W</translation>
+    </message>
+    <message>
+        <source>Енергія магнітного поля котушки і електричного поля конденсатора</source>
+        <translation>Energy of the coil&apos;s magnetic field and of the capacitor&apos;s electric field</translation>
+    </message>
+    <message>
+        <source>Енергія - W (Дж)</source>
+        <translation>Energy - W (J)</translation>
+    </message>
+    <message>
+        <source>W_L</source>
+        <translation>W_L</translation>
+    </message>
+    <message>
+        <source>W_L, Дж</source>
+        <translation>W_L, J</translation>
+    </message>
+    <message>
+        <source>W_C</source>
+        <translation>W_C</translation>
+    </message>
+    <message>
+        <source>W_C, Дж</source>
+        <translation>W_C, J</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>W, Дж</source>
+        <translation>W, J</translation>
+    </message>
+    <message>
+        <source>мДж</source>
+        <translation>mJ</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>i (права вісь)</source>
+        <translation>i (right axis)</translation>
+    </message>
+    <message>
+        <source>P, середня потужність</source>
+        <translation>P, mean power</translation>
+    </message>
+    <message>
+        <source>p &lt; 0: енергія повертається до джерела</source>
+        <translation>p &lt; 0: energy goes back to the source</translation>
+    </message>
+    <message>
+        <source>Час - t (мс)</source>
+        <translation>Time - t (ms)</translation>
+    </message>
+    <message>
+        <source>Струм - i (А)</source>
+        <translation>Current - i (A)</translation>
+    </message>
+    <message>
+        <source>Енергія - W (мДж)</source>
+        <translation>Energy - W (mJ)</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>φ = %1 = %2</source>
+        <translation>φ = %1 = %2</translation>
+    </message>
+    <message>
+        <source>(u випереджає i)</source>
+        <translation>(u leads i)</translation>
+    </message>
+    <message>
+        <source>(u відстає від i)</source>
+        <translation>(u lags i)</translation>
+    </message>
+    <message>
+        <source>(u і i у фазі)</source>
+        <translation>(u and i in phase)</translation>
+    </message>
+    <message>
+        <source>Енергія кола стала: котушка й конденсатор обмінюються нею</source>
+        <translation>The circuit&apos;s energy is constant: the coil and the capacitor exchange it</translation>
+    </message>
+    <message>
+        <source>Амплітуди: Um=%1, Uкm=%2, Uсm=%3, Im=%4.</source>
+        <translation>Amplitudes: Um=%1, Ucoil,m=%2, UC,m=%3, Im=%4.</translation>
+    </message>
+    <message>
+        <source>Середня потужність P=%1.</source>
+        <translation>Mean power P=%1.</translation>
+    </message>
+    <message>
+        <source>%1. Криві: %2. Вісь часу від 0 до %3, два періоди. </source>
+        <translation>%1. Curves: %2. Time axis from 0 to %3, two periods. </translation>
+    </message>
+    <message>
+        <source>P=%1</source>
+        <translation>P=%1</translation>
+    </message>
+    <message>
+        <source>W змінюється на ±%1 %</source>
+        <translation>W swings by ±%1 %</translation>
+    </message>
+    <message>
+        <source>Uсm/Um = Q = %1</source>
+        <translation>UC,m/Um = Q = %1</translation>
+    </message>
+    <message>
+        <source>Uсm/Um = %1</source>
+        <translation>UC,m/Um = %1</translation>
+    </message>
+    <message>
+        <source>Миттєві значення будуть показані після розрахунку електричного кола.
+
+Спочатку випробуйте котушку на сторінці «Випробування котушки», потім на сторінці «Дослідження резонансу напруг» задайте Uвх і С та натисніть OK.</source>
+        <translation>The instantaneous values will be shown after the circuit is calculated.
+
+First test the coil on the “Coil test” page, then on the “Voltage resonance investigation” page set Uin and C and press OK.</translation>
+    </message>
+    <message>
+        <source>Миттєві значення, %1</source>
+        <translation>Instantaneous values, %1</translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>C, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>Zк, Ом</source>
+        <translation>Zcoil, Ω</translation>
+    </message>
+    <message>
+        <source>Rк, Ом</source>
+        <translation>Rcoil, Ω</translation>
+    </message>
+    <message>
+        <source>Xк, Ом</source>
+        <translation>Xcoil, Ω</translation>
+    </message>
+    <message>
+        <source>t, мс</source>
+        <translation>t, ms</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Um</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Uкm</source>
+        <translation>Ucoil,m</translation>
+    </message>
+    <message>
+        <source>Uсm</source>
+        <translation>UC,m</translation>
+    </message>
+    <message>
+        <source>Im</source>
+        <translation>Im</translation>
+    </message>
+    <message>
+        <source>Uсm/Um = Q = %1: напруга на конденсаторі у %1 раза більша за напругу джерела,
+у цьому небезпека резонансу напруг.</source>
+        <translation>UC,m/Um = Q = %1: the capacitor&apos;s voltage is %1 times the source&apos;s,
+which is the danger of voltage resonance.</translation>
+    </message>
+    <message>
+        <source>Енергія кола W змінюється на ±%1 % від середньої: котушка й конденсатор
+обмінюються енергією не повністю, різницю віддає й забирає джерело. Uсm/Um = %2.</source>
+        <translation>The circuit&apos;s energy W swings by ±%1 % about its mean: the coil and the capacitor
+do not exchange all of it, the source gives and takes the difference. UC,m/Um = %2.</translation>
+    </message>
+</context>
+<context>
     <name>work</name>
     <message>
         <source>Робота Tolvik (*.%1)</source>
@@ -2946,6 +3364,10 @@ Restore the work from the automatic copy “%1”?</translation>
     <message>
         <source>називає сторінку, якої немає</source>
         <translation>names a page that does not exist</translation>
+    </message>
+    <message>
+        <source>має бути не меншим за 0</source>
+        <translation>must be at least 0</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,32 @@ LineSeries *Chart::addSeries(const QColor &seriesColor)
     return series;
 }
 
+Axis *Chart::addRightAxis()
+{
+    if (!rightAxis_) {
+        rightAxis_ = new Axis(Qt::Vertical, this);
+        connect(rightAxis_, &Axis::changed, this, qOverload<>(&QWidget::update));
+        update();
+    }
+    return rightAxis_;
+}
+
+bool Chart::onRightAxis(const LineSeries *series) const
+{
+    return std::find(rightSeries_.begin(), rightSeries_.end(), series) != rightSeries_.end();
+}
+
+void Chart::setOnRightAxis(const LineSeries *series, bool on)
+{
+    if (onRightAxis(series) == on)
+        return;
+    if (on)
+        rightSeries_.push_back(series);
+    else
+        std::erase(rightSeries_, series);
+    update();
+}
+
 void Chart::setView3D(bool on)
 {
     assign(view3D_, on);
@@ -128,10 +154,14 @@ void Chart::setAnimatedZoom(bool on)
     animatedZoom_ = on;
 }
 
-std::optional<Range> Chart::dataExtent(Qt::Orientation orientation) const
+std::optional<Range> Chart::dataExtent(const Axis &axis) const
 {
+    const Qt::Orientation orientation = axis.orientation();
+    const bool right = &axis == rightAxis_;
     std::optional<Range> extent;
     for (const LineSeries *series : series_) {
+        if (orientation == Qt::Vertical && rightAxis_ && onRightAxis(series) != right)
+            continue;
         const Summary &s = series->points().summary();
         if (s.empty())
             continue;
@@ -150,7 +180,7 @@ bool Chart::hasPoints() const
 
 Range Chart::axisRange(const Axis &axis) const
 {
-    return chart::axisRange(axis.ends(), dataExtent(axis.orientation()));
+    return chart::axisRange(axis.ends(), dataExtent(axis));
 }
 
 Chart::Ranges Chart::currentRanges() const
@@ -296,8 +326,12 @@ void Chart::paintEvent(QPaintEvent *event)
                                 : QRegion(rect()).subtracted(region).isEmpty())
         heldRepaint_.stop();
     QPainter painter(this);
-    // The controls on the chart paint themselves over it.
-    render(painter, rect(), ControlsOnChart::Left);
+    if (live_) {
+        paintWithLiveLayer(painter, region);
+    } else {
+        // The controls on the chart paint themselves over it.
+        render(painter, rect(), ControlsOnChart::Left);
+    }
     if (zooming_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -305,6 +339,59 @@ void Chart::paintEvent(QPaintEvent *event)
     }
     painter.end();
     pacer_.painted(start, RepaintPacer::Clock::now());
+}
+
+void Chart::setLiveLayer(LiveLayer layer)
+{
+    live_ = std::move(layer);
+    screenImage_ = QImage();
+    update();
+}
+
+void Chart::updateLiveLayer()
+{
+    if (!live_)
+        return;
+    if (screenImage_.isNull()) {
+        update();
+        return;
+    }
+    liveOnly_ = true;
+    update(screenPlot_.adjusted(-2, -2, 3, 3));
+}
+
+// A repaint of the live layer's room alone comes from the copy; any other
+// repaint (the whole chart) draws the chart into the copy first.
+void Chart::paintWithLiveLayer(QPainter &painter, const QRegion &region)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QRect room = screenPlot_.adjusted(-2, -2, 3, 3);
+    const bool fromCopy = liveOnly_ && !screenImage_.isNull() && screenImage_.size() == pixels &&
+                          region.subtracted(QRegion(room)).isEmpty();
+    liveOnly_ = false;
+    if (!fromCopy) {
+        if (screenImage_.size() != pixels)
+            screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        screenImage_.setDevicePixelRatio(ratio);
+        screenImage_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        screenImage_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter image(&screenImage_);
+        render(image, rect(), ControlsOnChart::Left);
+        image.end();
+        const PlotGeometry g = plotGeometry();
+        screenPlot_ = g.plot;
+        screenX_ = g.x;
+        screenY_ = g.y;
+        screenRight_ = g.right;
+    }
+    for (const QRect &r : region)
+        painter.drawImage(r, screenImage_,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    painter.save();
+    painter.setClipRect(screenPlot_.adjusted(0, 0, 1, 1));
+    live_(painter, screenPlot_, screenX_, screenY_, screenRight_);
+    painter.restore();
 }
 
 void Chart::mousePressEvent(QMouseEvent *event)

@@ -35,6 +35,13 @@
 // context-menu key on the chart, asks the chart's owner for a menu
 // (menuRequested()).
 //
+// A chart may have a second value axis at the right (addRightAxis()) for
+// series of another unit (setOnRightAxis()): its range follows those series
+// alone, as the left axis's follows the others. Zoom and scroll move the
+// bottom and the left axis; the right axis keeps its range, so its labels
+// always tell the values of its series. A chart without one draws exactly as
+// before.
+//
 // The keyboard does the same by the same rules once the chart has the focus:
 // + zooms into the middle half of both axes, - out to twice their span, the
 // arrow keys scroll by a tenth of the span, Backspace or 0 undo the zoom.
@@ -91,6 +98,9 @@ class Chart : public QWidget
     QColor titleColor() const { return titleColor_; }
     Axis *bottomAxis() const { return bottomAxis_; }
     Axis *leftAxis() const { return leftAxis_; }
+    // The right value axis; none until addRightAxis().
+    Axis *rightAxis() const { return rightAxis_; }
+    bool onRightAxis(const LineSeries *series) const;
     int seriesCount() const { return static_cast<int>(series_.size()); }
     LineSeries *series(int index) const { return series_.at(static_cast<std::size_t>(index)); }
     bool view3D() const { return view3D_; }
@@ -117,6 +127,10 @@ class Chart : public QWidget
     void setTitleColor(const QColor &color);
     // A new series owned by the chart, drawn after (in 3D: behind) the others.
     LineSeries *addSeries(const QColor &seriesColor = Qt::red);
+    // The right value axis, made on the first call.
+    Axis *addRightAxis();
+    // Draws a series of this chart against the right axis (once there is one).
+    void setOnRightAxis(const LineSeries *series, bool on);
     void setView3D(bool on);
     // Depth of the 3D view in percent (1 to 100; 10 is shallow).
     void set3DPercent(int percent);
@@ -189,15 +203,30 @@ class Chart : public QWidget
     using Overlay = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
                                        const ScaleMap &y)>;
     void setOverlay(Overlay overlay);
+    // A layer over the screen's drawing that changes far more often than the
+    // chart (a cursor that moves 60 times a second): painted over a copy of
+    // the chart's last drawing, so that moving it costs a copy, not a drawing.
+    // updateLiveLayer() repaints the plot from the copy with the layer anew;
+    // every other change, being a repaint of the whole chart, draws it anew
+    // as before. Only on the screen: images, files and prints have no live
+    // layer. A chart without one paints as it always has.
+    using LiveLayer = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
+                                         const ScaleMap &y, const ScaleMap &right)>;
+    void setLiveLayer(LiveLayer layer);
+    void updateLiveLayer();
     // The plot area and the axes' maps of the drawing on the screen.
     struct PlotGeometry
     {
         QRect plot; // in 3D the plot box's front face
         ScaleMap x;
         ScaleMap y;
-        int depth = 0; // in 3D the back wall lies this far right and up
+        int depth = 0;  // in 3D the back wall lies this far right and up
+        ScaleMap right; // the right axis's, when there is one
     };
     PlotGeometry plotGeometry() const;
+    // The right axis's map for a plot area that render() has given an
+    // overlay (the identity map when the chart has no right axis).
+    ScaleMap rightMap(const QRect &plot) const;
 
   signals:
     // A right click without a drag, or the context-menu key on the chart.
@@ -234,11 +263,13 @@ class Chart : public QWidget
     QList<QRect> coveredRects(const QRect &rect) const;
     QList<QWidget *> controlsOnChart() const;
     void paintControls(QPainter &painter, const QRect &rect) const;
-    std::optional<Range> dataExtent(Qt::Orientation orientation) const;
+    // Over the series drawn against `axis` (for a vertical one).
+    std::optional<Range> dataExtent(const Axis &axis) const;
     Ranges currentRanges() const;
     void moveTo(const Ranges &target);
     void finishAnimation();
     void animationStep();
+    void paintWithLiveLayer(QPainter &painter, const QRegion &region);
     // A repaint for new points, now or when the pacer's hold ends.
     void repaintForPoints();
     // Background, bevels, title and 3D walls, copied from an image while
@@ -263,6 +294,8 @@ class Chart : public QWidget
     QColor titleColor_{Qt::blue};
     Axis *bottomAxis_ = nullptr;
     Axis *leftAxis_ = nullptr;
+    Axis *rightAxis_ = nullptr;
+    std::vector<const LineSeries *> rightSeries_;
     std::vector<LineSeries *> series_;
     bool view3D_ = false;
     int percent3D_ = 15;
@@ -288,6 +321,11 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
+    LiveLayer live_;
+    QImage screenImage_; // the last drawing on the screen, with a live layer
+    QRect screenPlot_;   // its plot, where the live layer repaints
+    ScaleMap screenX_, screenY_, screenRight_;
+    bool liveOnly_ = false; // the repaint asked for is the live layer's
 
     RepaintPacer pacer_;
     QTimer heldRepaint_; // the repaint for new points asked for during a hold

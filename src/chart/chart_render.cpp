@@ -388,6 +388,25 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
         left += lineHeight + gap;
     left += clearance.shift;
 
+    // The right value axis, beside the plot's right edge (in 3D beside the
+    // back wall's).
+    int rightRoom = 0;
+    if (rightAxis_) {
+        f.hasRight = true;
+        f.right.range = drawnRange(axisRange(*rightAxis_), !rightAxis_->automaticMinimum(),
+                                   !rightAxis_->automaticMaximum());
+        f.right.step = labelStep(f.right.range.span(), bottom - top, f.labelHeight * 1.5,
+                                 rightAxis_->minimumIncrement());
+        if (rightAxis_->logarithmic())
+            logLabels(f.right, axisRange(*rightAxis_), bottom - top, f.labelHeight * 1.5, metrics,
+                      decimalPoint, cache_->labels);
+        else
+            fillLabels(f.right, metrics, decimalPoint, cache_->labels);
+        rightRoom = f.depth + rightAxis_->tickLength() + gap / 2 + ceilInt(f.right.widestLabel) + 1;
+        if (!rightAxis_->title().isEmpty())
+            rightRoom += lineHeight + gap;
+    }
+
     // The capacitance axis: the labels' width depends on the step and the step
     // on the width; a wider label only ever makes the step coarser.
     f.x.range = drawnRange(axisRange(*bottomAxis_), !bottomAxis_->automaticMinimum(),
@@ -396,7 +415,7 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     double labelWidth = metrics.horizontalAdvance(QStringLiteral("000"));
     int right = inner.right();
     for (int round = 0; round < 4; ++round) {
-        right = inner.right() - std::max({f.depth, ceilInt(labelWidth / 2), gap});
+        right = inner.right() - std::max({f.depth, ceilInt(labelWidth / 2), gap, rightRoom});
         right = std::max(right, left + 1);
         f.x.step = labelStep(f.x.range.span(), right - left, labelWidth + labelSpacing,
                              bottomAxis_->minimumIncrement());
@@ -413,6 +432,22 @@ Frame Chart::placeParts(const QRect &rect, const QPaintDevice *device, Clearance
     f.front = QRect(QPoint(left, top), QPoint(right, bottom));
     f.x.map = ScaleMap(f.x.range, left, right, f.x.logarithmic);
     f.y.map = ScaleMap(f.y.range, bottom, top, f.y.logarithmic);
+    if (f.hasRight) {
+        f.right.map = ScaleMap(f.right.range, bottom, top, f.right.logarithmic);
+        const double labelLeft = right + f.depth + rightAxis_->tickLength() + gap / 2;
+        for (int i = 0; i < f.right.texts.size(); ++i) {
+            const double y = f.right.map.toPixel(f.right.labels[std::size_t(i)]) - f.depth;
+            f.right.labelRects.emplace_back(labelLeft, y - f.labelHeight / 2,
+                                            f.right.widths[std::size_t(i)] + 1, f.labelHeight);
+        }
+        if (!rightAxis_->title().isEmpty()) {
+            const double length = cache_->labels.width(rightAxis_->title(), metrics);
+            const double start =
+                placeAlong(f.front.center().y(), length, inner.top(), inner.bottom() + 1);
+            f.right.titleRect =
+                QRectF(inner.right() + 1 - f.labelHeight, start, f.labelHeight, length);
+        }
+    }
 
     // Where the texts stand: value labels right-aligned left of their ticks,
     // capacitance labels centred under theirs, each title centred on the plot.
@@ -513,14 +548,24 @@ void Chart::setOverlay(Overlay overlay)
 Chart::PlotGeometry Chart::plotGeometry() const
 {
     const Frame f = layout(rect(), this);
-    return {f.front, f.x.map, f.y.map, f.depth};
+    return {f.front, f.x.map, f.y.map, f.depth, f.right.map};
+}
+
+ScaleMap Chart::rightMap(const QRect &plot) const
+{
+    if (!rightAxis_)
+        return {};
+    const Range r = drawnRange(axisRange(*rightAxis_), !rightAxis_->automaticMinimum(),
+                               !rightAxis_->automaticMaximum());
+    return ScaleMap(rightAxis_->logarithmic() ? drawnLogRange(axisRange(*rightAxis_)) : r,
+                    plot.bottom(), plot.top(), rightAxis_->logarithmic());
 }
 
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
 {
     const Frame f = layout(rect, this);
     QList<QRectF> rects;
-    for (const AxisScale *axis : {&f.x, &f.y}) {
+    for (const AxisScale *axis : {&f.x, &f.y, &f.right}) {
         rects.append(QList<QRectF>(axis->labelRects.begin(), axis->labelRects.end()));
         if (!axis->titleRect.isEmpty())
             rects << axis->titleRect;
@@ -578,6 +623,8 @@ bool Chart::paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f)
                   f.y,
                   axisLook(*bottomAxis_),
                   axisLook(*leftAxis_),
+                  f.right,
+                  rightAxis_ ? axisLook(*rightAxis_) : AxisLook{},
                   keptChanges_};
     RenderCache &cache = *cache_;
     if (!(cache.backLook == look)) {
@@ -737,6 +784,36 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
             painter.restore();
         }
     }
+    if (f.hasRight) {
+        const Axis &axis = *rightAxis_;
+        const int x = front.right() + d;
+        painter.setPen(axisColor);
+        lines.clear();
+        lines.emplace_back(x, back.top(), x, back.bottom());
+        for (const double v : f.right.labels) {
+            const int y = qRound(f.right.map.toPixel(v)) - d;
+            lines.emplace_back(x, y, x + axis.tickLength(), y);
+        }
+        for (const double v : minorTicks(f.right, axis.minorTickCount())) {
+            const int y = qRound(f.right.map.toPixel(v)) - d;
+            lines.emplace_back(x, y, x + axis.minorTickLength(), y);
+        }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        painter.setPen(labelColor);
+        for (std::size_t i = 0; i < f.right.labelRects.size(); ++i) {
+            painter.drawText(f.right.labelRects[i], Qt::AlignLeft | Qt::AlignVCenter,
+                             f.right.texts.at(int(i)));
+        }
+        if (!f.right.titleRect.isEmpty()) {
+            const QRectF &t = f.right.titleRect;
+            painter.save();
+            painter.translate(t.left(), t.bottom());
+            painter.rotate(-90); // reads upwards, as the left one
+            painter.drawText(QRectF(0, 0, t.height(), t.width()),
+                             Qt::AlignCenter | Qt::TextDontClip, axis.title());
+            painter.restore();
+        }
+    }
     {
         const Axis &axis = *bottomAxis_;
         painter.setPen(axisColor);
@@ -800,7 +877,9 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     // In 3D each series has its slice of the depth, the first in front;
     // the back slices are painted first.
     for (int i = count - 1; i >= 0; --i) {
-        traceCurve(*series_[std::size_t(i)], f.x.map, f.y.map, columns, *scratch_);
+        const LineSeries &series = *series_[std::size_t(i)];
+        traceCurve(series, f.x.map, f.hasRight && onRightAxis(&series) ? f.right.map : f.y.map,
+                   columns, *scratch_);
         if (d == 0) {
             drawLine(painter, *scratch_);
             continue;

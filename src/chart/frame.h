@@ -49,6 +49,8 @@ struct Frame
     double labelHeight = 0;
     AxisScale x;
     AxisScale y;
+    AxisScale right; // the right value axis's, when the chart has one
+    bool hasRight = false;
 
     QRect back() const { return front.translated(depth, -depth); }
 };
@@ -135,6 +137,8 @@ struct BackLook
     AxisScale y;
     AxisLook bottom;
     AxisLook left;
+    AxisScale right;
+    AxisLook rightLook;
     quint64 keptChanges = 0;
 
     bool operator==(const BackLook &) const = default;

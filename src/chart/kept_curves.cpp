@@ -103,9 +103,13 @@ void Chart::paintKept(QPainter &painter, const Frame &f) const
     painter.save();
     painter.translate(f.depth, -f.depth);
     for (int k = 0; k < keptCount(); ++k) {
-        for (const KeptCurve &curve : kept_[std::size_t(k)].curves) {
-            traceCurve(curve.points, curve.seriesColor, f.x.map, f.y.map, f.front.width(),
-                       *scratch_);
+        const std::vector<KeptCurve> &curves = kept_[std::size_t(k)].curves;
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            const KeptCurve &curve = curves[c];
+            // Against the axis of the series it was kept from.
+            const bool right = f.hasRight && c < series_.size() && onRightAxis(series_[c]);
+            traceCurve(curve.points, curve.seriesColor, f.x.map, right ? f.right.map : f.y.map,
+                       f.front.width(), *scratch_);
             // A curve has few colours, most often one: each toned once.
             QRgb from = 0;
             QRgb toned = keptTone(QColor::fromRgba(from)).rgba();
@@ -158,7 +162,8 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
     const double d = f.depth;
     const int columns = std::min(f.front.width(), legendColumns);
     for (const LineSeries *series : series_) {
-        traceCurve(*series, f.x.map, f.y.map, columns, *scratch_);
+        traceCurve(*series, f.x.map, f.hasRight && onRightAxis(series) ? f.right.map : f.y.map,
+                   columns, *scratch_);
         count({d / 2, -d / 2});
     }
     for (const KeptCurves &set : kept_) {

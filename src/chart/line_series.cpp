@@ -54,4 +54,14 @@ int LineSeries::addXY(double x, double y, const QString &label, const QColor &co
     return static_cast<int>(index);
 }
 
+void LineSeries::setPoints(const std::vector<Point> &points)
+{
+    points_.assign(points);
+    if (points.empty())
+        lastAdded_.reset();
+    else
+        lastAdded_ = points.back();
+    emit changed();
+}
+
 } // namespace chart

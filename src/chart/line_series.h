@@ -47,6 +47,9 @@ class LineSeries : public QObject
     // returns its index. The label is accepted and not kept: marks are never
     // shown. An invalid or fully transparent colour means the series colour.
     int addXY(double x, double y, const QString &label = {}, const QColor &color = {});
+    // Replaces every point by `points`, given in ascending x (one change):
+    // a whole curve at once, in O(n).
+    void setPoints(const std::vector<Point> &points);
 
   signals:
     void changed();

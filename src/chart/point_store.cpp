@@ -150,6 +150,47 @@ PointStore::Split PointStore::insertInto(int node, int level, const Point &p, st
     return split;
 }
 
+void PointStore::assign(const std::vector<Point> &points)
+{
+    clear();
+    if (points.empty())
+        return;
+    // Points added in ascending x leave full nodes behind (splitPoint), so
+    // the store is built full from the left, a last node taking the rest.
+    leaves_.reserve((points.size() + leafCapacity - 1) / leafCapacity);
+    std::vector<Summary> level;
+    std::vector<int> nodes;
+    for (std::size_t i = 0; i < points.size(); i += leafCapacity) {
+        Leaf &leaf = leaves_.emplace_back();
+        leaf.count = static_cast<int>(std::min<std::size_t>(leafCapacity, points.size() - i));
+        std::copy_n(points.begin() + static_cast<std::ptrdiff_t>(i), leaf.count,
+                    leaf.points.begin());
+        nodes.push_back(static_cast<int>(leaves_.size()) - 1);
+        level.push_back(leafSummary(nodes.back()));
+    }
+    while (nodes.size() > 1) {
+        std::vector<Summary> upper;
+        std::vector<int> parents;
+        for (std::size_t i = 0; i < nodes.size(); i += branchCapacity) {
+            Branch branch;
+            branch.count =
+                static_cast<int>(std::min<std::size_t>(branchCapacity, nodes.size() - i));
+            for (int k = 0; k < branch.count; ++k) {
+                branch.summaries[std::size_t(k)] = level[i + std::size_t(k)];
+                branch.children[std::size_t(k)] = nodes[i + std::size_t(k)];
+            }
+            branches_.push_back(branch);
+            parents.push_back(static_cast<int>(branches_.size()) - 1);
+            upper.push_back(branchSummary(parents.back()));
+        }
+        nodes = std::move(parents);
+        level = std::move(upper);
+        ++height_;
+    }
+    root_ = nodes.front();
+    total_ = level.front();
+}
+
 Summary PointStore::leafSummary(int node) const
 {
     Summary s;

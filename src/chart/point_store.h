@@ -94,6 +94,9 @@ class PointStore
     void clear();
     // Inserts after every point whose x is <= p.x; returns the point's index.
     std::size_t insert(const Point &p);
+    // Replaces every point by `points`, given in ascending x, in O(n): the
+    // same store as inserting them one by one in that order.
+    void assign(const std::vector<Point> &points);
 
   private:
     // Small nodes keep a repaint cheap: it reads every child of a node that

@@ -4,7 +4,8 @@
 // The charts' context menu PopupMenu1, the way from a chart into the
 // student's report: copy, save as an image, save the points as a table,
 // print, and keep curves to compare sweeps; its last entries open the phasor
-// diagram, which follows the sweep, and the frequency characteristics. It
+// diagram, which follows the sweep, the frequency characteristics, the
+// report and the instantaneous values. It
 // opens for one chart at a time: on a right click on the chart that is no
 // scroll, and with the context-menu key or Shift+F10 while a chart page is
 // shown. Files and printing are src/report's; the kept curves are the
@@ -50,6 +51,7 @@ void TForm1::setUpChartMenu()
         {QT_TRANSLATE_NOOP("chart_menu", "Векторна діаграма"), &TForm1::Button6Click},
         {QT_TRANSLATE_NOOP("chart_menu", "Частотні характеристики"), &TForm1::Button7Click},
         {QT_TRANSLATE_NOOP("chart_menu", "Звіт…"), &TForm1::Button8Click},
+        {QT_TRANSLATE_NOOP("chart_menu", "Миттєві значення…"), &TForm1::Button11Click},
     };
     int number = report::chartMenuItems;
     for (const Item &item : windows) {

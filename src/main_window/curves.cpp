@@ -351,6 +351,7 @@ void TForm1::TimerTimer(int graph)
         g.inputs =
             report::SweepInputs{in.voltage, in.frequency, in.coilR, in.coilX, initial, final, step};
         showPhasorSweepPoint(in);
+        showTimeDomainSweepPoint(in);
     }
     if (current > final) {
         g.timer->Tag = 0;

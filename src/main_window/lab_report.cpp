@@ -18,6 +18,7 @@
 #include "phasor/tform3.h"
 #include "report/chart_table.h"
 #include "report/lab_report.h"
+#include "time_domain/tform6.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -264,6 +265,14 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
         } else {
             s.notDone = phasor::notice();
         }
+        r.sections.push_back(s);
+    }
+    // The instantaneous values go with the phasor diagram they turn with,
+    // once the student has opened their window and it has curves.
+    if (wanted(TForm5::Phasor) && m_timeDomain->opened() && m_timeDomain->waves()) {
+        report::Section s = timeDomainSection();
+        if (otherCoil(coilOf(*m_timeDomain->state())))
+            s.warning = otherCoilWarning;
         r.sections.push_back(s);
     }
     if (wanted(TForm5::Frequency)) {

@@ -25,6 +25,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpChartMenu();
     setUpPhasor();
     setUpFrequency();
+    setUpTimeDomain();
     setUpLabReport();
     setUpWork();
     accessibility::makeAccessible(this);

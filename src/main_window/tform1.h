@@ -14,6 +14,8 @@
 //   phasor.cpp - the phasor diagram window and the states it follows.
 //   frequency.cpp - the frequency characteristics window and the circuit
 //                calculations it follows.
+//   time_domain.cpp - the instantaneous values window, the states it
+//                follows and the phasor diagram turning in step with it.
 //   lab_report.cpp - the lab report dialog and the report built from the
 //                window's fields, charts and diagram.
 //   work.cpp   - the work file: saving and opening everything the window
@@ -41,6 +43,7 @@ class QShortcut;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm6;
 namespace work {
 struct Work;
 }
@@ -49,6 +52,7 @@ class LineSeries;
 }
 namespace report {
 struct LabReport;
+struct Section;
 struct Table;
 } // namespace report
 
@@ -152,6 +156,15 @@ class TForm1 : public QWidget, public Ui::Form1
     // The window follows each successful circuit calculation.
     void showFrequencyState(const core::CircuitInputs &state);
 
+    // time_domain.cpp
+    void Button11Click();
+    TForm6 *timeDomainWindow() const { return m_timeDomain; }
+    // The window follows each successful calculation and each sweep point.
+    void showTimeDomainState(const core::CircuitInputs &state);
+    void showTimeDomainSweepPoint(core::CircuitInputs tickInputs);
+    // The lab report's section: the three charts and the statements.
+    report::Section timeDomainSection() const;
+
     // lab_report.cpp
     void Button8Click();
     TForm5 *reportDialog() const { return m_report; }
@@ -210,6 +223,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpChartMenu();
     void setUpPhasor();
     void setUpFrequency();
+    void setUpTimeDomain();
     void setUpLabReport();
     void setUpWork();
     void fillReport(report::LabReport &r, const TForm5::Sections &sections) const;
@@ -235,6 +249,7 @@ class TForm1 : public QWidget, public Ui::Form1
     TForm3 *m_phasor = nullptr;
     TForm4 *m_frequency = nullptr;
     bool m_frequencyOpened = false; // by the student, in this work (the check of works counts it)
+    TForm6 *m_timeDomain = nullptr;
     TForm5 *m_report = nullptr;
     // The inputs of the circuit results shown, recorded when the circuit
     // calculation completes, for the report to name them.

@@ -24,6 +24,7 @@
 #include "report/report_dialogs.h"
 #include "report/save_file.h"
 #include "report/sweep_inputs.h"
+#include "time_domain/tform6.h"
 #include "work/work_file.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,8 @@ chart::Chart::ZoomState zoomOf(const work::View &view)
 
 static_assert(work::frequencyChartCount == frequency::chartSetCount,
               "the work file holds each chart of the frequency window");
+static_assert(work::timeDomainChartCount == time_domain::chartSetCount,
+              "the work file holds each chart of the instantaneous values window");
 
 work::CircuitState stateOf(const core::CircuitInputs &in)
 {
@@ -528,6 +531,19 @@ work::Work TForm1::workState() const
             w.frequency.charts[c].view = viewOf(*f.charts[c].zoom);
     }
 
+    // The instantaneous values window: its chart, cursor, slow motion and charts.
+    const TForm6::Saved t = m_timeDomain->saved();
+    work::TimeDomain &td = w.timeDomain.emplace();
+    td.page = t.set;
+    td.cursor = t.cursor;
+    td.slowdown = t.slowdown;
+    for (std::size_t c = 0; c < t.charts.size(); ++c) {
+        for (const chart::KeptCurves &kept : t.charts[c].kept)
+            td.charts[c].kept.push_back(keptSetOf(kept));
+        if (t.charts[c].zoom)
+            td.charts[c].view = viewOf(*t.charts[c].zoom);
+    }
+
     const TForm5::Fields r = m_report->typed();
     w.report = {s(r.student), s(r.group), s(r.date), s(r.instructor), {}, s(r.conclusion), {}, {}};
     for (const QString &answer : r.answers)
@@ -674,6 +690,27 @@ void TForm1::applyWork(const work::Work &w)
     }
     m_frequency->restore(f);
     m_frequencyOpened = w.frequency.opened;
+
+    // The instantaneous values window shows the state the phasor diagram
+    // shows: both follow the same calculations and sweep points. A file
+    // written before the window leaves its charts as they are.
+    if (w.phasor)
+        m_timeDomain->showState(inputsOf(*w.phasor));
+    else
+        m_timeDomain->clearState();
+    if (w.timeDomain) {
+        TForm6::Saved t;
+        t.set = w.timeDomain->page;
+        t.cursor = w.timeDomain->cursor;
+        t.slowdown = w.timeDomain->slowdown;
+        for (std::size_t c = 0; c < t.charts.size(); ++c) {
+            for (const work::KeptSet &set : w.timeDomain->charts[c].kept)
+                t.charts[c].kept.push_back(keptCurvesOf(set, languages));
+            if (w.timeDomain->charts[c].view)
+                t.charts[c].zoom = zoomOf(*w.timeDomain->charts[c].view);
+        }
+        m_timeDomain->restore(t);
+    }
 
     TForm5::Fields r;
     r.student = q(w.report.student);

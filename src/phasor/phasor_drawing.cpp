@@ -673,4 +673,77 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
     return layout;
 }
 
+void renderTurning(QPainter &p, const QRectF &area, const core::Waveforms &w, double degrees)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(area, Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(static_cast<int>(labelPixelSize(area)));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const qreal fontHeight = fm.height();
+
+    const QRectF room =
+        area.adjusted(2 * fontHeight, 3 * fontHeight, -2 * fontHeight, -2 * fontHeight);
+    const QPointF origin = room.center();
+    const qreal radius = std::max<qreal>(10, std::min(room.width(), room.height()) / 2);
+    const double largest = std::max({w.um, w.ukm, w.ucm});
+    const double perVolt = largest > 0 ? radius / largest : 0;
+    const double perAmpere = w.im > 0 ? radius * 0.6 / w.im : 0;
+
+    // The axis the projections fall on, and the circle of the largest voltage.
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    p.drawLine(QPointF(origin.x(), room.top() - fontHeight), QPointF(origin.x(), room.bottom()));
+    p.drawLine(QPointF(room.left(), origin.y()), QPointF(room.right(), origin.y()));
+    p.setPen(QPen(QColor(220, 220, 220), 1));
+    p.drawEllipse(origin, radius, radius);
+
+    struct Turning
+    {
+        Vector vector;
+        const char *name;
+        double length; // pixels
+        double angle;  // the program's degrees to the current
+    };
+    const Turning vectors[] = {
+        {Vector::Coil, QT_TRANSLATE_NOOP("phasor", "Uкm"), w.ukm * perVolt, w.phiK},
+        {Vector::Capacitor, QT_TRANSLATE_NOOP("phasor", "Uсm"), w.ucm * perVolt, -90},
+        {Vector::Applied, QT_TRANSLATE_NOOP("phasor", "Um"), w.um * perVolt, w.phi},
+        {Vector::Current, QT_TRANSLATE_NOOP("phasor", "Im"), w.im * perAmpere, 0},
+    };
+    for (const Turning &v : vectors) {
+        // In the program's degrees, as the window's angles.
+        const long double radians = (v.angle + degrees) / core::degreesPerRadian;
+        const QPointF head =
+            origin + QPointF(v.length * std::cos(radians), -v.length * std::sin(radians));
+        const QColor colour = look(v.vector).colour;
+        p.setPen(QPen(colour, 1, Qt::DotLine));
+        p.drawLine(head, QPointF(origin.x(), head.y()));
+        p.setPen(QPen(colour, 2));
+        p.drawLine(QPointF(origin.x() - 4, head.y()), QPointF(origin.x() + 4, head.y()));
+        drawArrow(p, Arrow{origin, head}, colour, look(v.vector).width);
+        const QString name = translated(v.name);
+        const QPointF away = v.length > 0 ? (head - origin) / v.length : QPointF(1, 0);
+        const QSizeF size(fm.horizontalAdvance(name) + 2, fontHeight);
+        const QPointF centre = head + away * (fontHeight * 0.8);
+        p.setPen(colour);
+        p.drawText(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size),
+                   Qt::AlignCenter, name);
+    }
+
+    p.setPen(Qt::black);
+    double turn = std::fmod(degrees, 360.0);
+    if (turn < 0)
+        turn += 360;
+    //: Above the turning diagram: the angle the phasors have turned by.
+    p.drawText(QRectF(area.left() + fontHeight / 2, area.top() + fontHeight / 4,
+                      area.width() - fontHeight, 2.5 * fontHeight),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QCoreApplication::translate("phasor", "ωt = %1° — проєкції на вертикаль: "
+                                                     "миттєві значення; пробіл — пуск/пауза")
+                   .arg(number_text::format(turn, 4)));
+    p.restore();
+}
+
 } // namespace phasor

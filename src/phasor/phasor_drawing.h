@@ -8,6 +8,7 @@
 // drawing of it that serves the window and the clipboard image.
 
 #include "core/phasor.h"
+#include "core/time_domain.h"
 
 #include <QColor>
 #include <QFont>
@@ -133,6 +134,14 @@ qreal labelPixelSize(const QRectF &area);
 // to do first. Returns the layout it drew with.
 std::optional<Layout> render(QPainter &painter, const QRectF &area,
                              const core::PhasorDiagram *diagram);
+
+// The diagram turning in step with the instantaneous values: I, Uк, Uс and U
+// drawn as their amplitudes from one origin, turned counter-clockwise by
+// `degrees` (omega t), each head's projection on the vertical axis drawn as
+// a dotted line, so that the projections are the instantaneous values i,
+// uк, uс and u at that moment.
+void renderTurning(QPainter &painter, const QRectF &area, const core::Waveforms &waves,
+                   double degrees);
 
 // The notice shown before any calculation.
 QString notice();

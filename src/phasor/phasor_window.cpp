@@ -38,12 +38,47 @@ TForm3::TForm3(QWidget *parent)
     auto *copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this,
             [this] { controls::runHandler([this] { copyToClipboard(); }); });
+    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, this, [this] {
+        if (m_turn)
+            emit playPauseRequested();
+    });
     updateTexts();
 }
 
 TForm3::~TForm3()
 {
     controls::disconnectChildren(*this);
+}
+
+void TForm3::turnTo(double degrees)
+{
+    if (!m_state)
+        return;
+    if (!m_waves) {
+        try {
+            m_waves = core::waveforms(*m_state);
+        } catch (const core::LabError &) {
+            return; // no curves to turn with: the still diagram stays
+        }
+    }
+    m_turn = degrees;
+    update();
+}
+
+void TForm3::stopTurning()
+{
+    if (!m_turn)
+        return;
+    m_turn.reset();
+    update();
+}
+
+void TForm3::mousePressEvent(QMouseEvent *event)
+{
+    if (m_turn)
+        emit playPauseRequested();
+    QWidget::mousePressEvent(event);
 }
 
 void TForm3::showDiagram()
@@ -59,6 +94,7 @@ void TForm3::showState(const core::CircuitInputs &state)
         return;
     }
     m_state = state;
+    m_waves.reset();
     updateTexts();
     update();
     emit stateShown();
@@ -68,6 +104,8 @@ void TForm3::clearState()
 {
     m_state.reset();
     m_diagram.reset();
+    m_waves.reset();
+    m_turn.reset();
     updateTexts();
     update();
 }
@@ -77,7 +115,10 @@ QImage TForm3::toImage() const
     QImage image(size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setFont(font());
-    phasor::render(painter, QRectF(image.rect()), m_diagram ? &*m_diagram : nullptr);
+    if (m_turn && m_waves)
+        phasor::renderTurning(painter, QRectF(image.rect()), *m_waves, *m_turn);
+    else
+        phasor::render(painter, QRectF(image.rect()), m_diagram ? &*m_diagram : nullptr);
     return image;
 }
 
@@ -93,7 +134,10 @@ void TForm3::copyToClipboard()
 void TForm3::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    phasor::render(painter, QRectF(rect()), m_diagram ? &*m_diagram : nullptr);
+    if (m_turn && m_waves)
+        phasor::renderTurning(painter, QRectF(rect()), *m_waves, *m_turn);
+    else
+        phasor::render(painter, QRectF(rect()), m_diagram ? &*m_diagram : nullptr);
 }
 
 // The title names the state (C, U and f); the description lists every

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/phasor.h"
+#include "core/time_domain.h"
 
 #include <QWidget>
 
@@ -45,15 +46,25 @@ class TForm3 : public QWidget
     // The drawing as on the screen, at the window's size.
     QImage toImage() const;
 
+    // Turning in step with the instantaneous values window: the diagram of
+    // the state shown turned by `degrees` (omega t at that window's cursor),
+    // until stopTurning() gives the still diagram back. Space or a click in
+    // the window then asks for play or pause (playPauseRequested()).
+    void turnTo(double degrees);
+    void stopTurning();
+    std::optional<double> turnAngle() const { return m_turn; }
+
     // Ctrl+C: puts the drawing on the clipboard; raises the clipboard's error
     // when the clipboard does not take it.
     void copyToClipboard();
 
   signals:
     void stateShown();
+    void playPauseRequested();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
   private:
     void updateTexts();
@@ -61,5 +72,7 @@ class TForm3 : public QWidget
     std::unique_ptr<Ui::Form3> ui;
     std::optional<core::CircuitInputs> m_state;
     std::optional<core::PhasorDiagram> m_diagram;
+    std::optional<double> m_turn;
+    std::optional<core::Waveforms> m_waves; // of the state, while turning
     bool m_placed = false;
 };

@@ -132,6 +132,18 @@ QJsonValue viewJson(const std::optional<View> &view)
          view->undo ? QJsonValue(numbers(view->undo->data(), view->undo->size())) : QJsonValue()}};
 }
 
+QJsonObject timeDomainJson(const TimeDomain &t)
+{
+    QJsonArray charts;
+    for (const TimeDomain::TimeChart &chart : t.charts)
+        charts.append(QJsonObject{{QStringLiteral("kept"), keptJson(chart.kept)},
+                                  {QStringLiteral("view"), viewJson(chart.view)}});
+    return {{QStringLiteral("page"), t.page},
+            {QStringLiteral("cursor"), t.cursor},
+            {QStringLiteral("slowdown"), t.slowdown},
+            {QStringLiteral("charts"), charts}};
+}
+
 // --- reading ----------------------------------------------------------------
 
 // A failed check: where in the file, and what is wrong there.
@@ -388,6 +400,46 @@ QJsonObject instructorJson(const Work &w)
             {QStringLiteral("frequencyOpened"), w.frequency.opened}};
 }
 
+// The instantaneous values window's state: absent (or null) in a file
+// written before the window came.
+std::optional<TimeDomain> readTimeDomain(Reader &r, const QJsonObject &root)
+{
+    const QString tw = QStringLiteral("timeDomain");
+    const QJsonValue v = root.value(tw);
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    const QJsonObject o = r.object(v, tw);
+    TimeDomain t;
+    const QString pw = at(tw, QStringLiteral("page"));
+    const double page = r.number(r.member(o, "page", tw), pw);
+    if (page < 0 || page >= double(timeDomainChartCount) || page != std::floor(page))
+        refuse(pw, QT_TRANSLATE_NOOP("work", "називає сторінку, якої немає"));
+    t.page = int(page);
+    const QString cw = at(tw, QStringLiteral("cursor"));
+    t.cursor = r.number(r.member(o, "cursor", tw), cw);
+    if (t.cursor < 0)
+        refuse(cw, QT_TRANSLATE_NOOP("work", "має бути не меншим за 0"));
+    const QString sw = at(tw, QStringLiteral("slowdown"));
+    const double slowdown = r.number(r.member(o, "slowdown", tw), sw);
+    if (std::find(timeDomainSlowdowns.begin(), timeDomainSlowdowns.end(), slowdown) ==
+        timeDomainSlowdowns.end())
+        refuse(sw, QT_TRANSLATE_NOOP("work", "має невідоме значення"));
+    t.slowdown = int(slowdown);
+    const QString chw = at(tw, QStringLiteral("charts"));
+    const QJsonArray charts =
+        r.array(r.member(o, "charts", tw), chw, qsizetype(timeDomainChartCount),
+                qsizetype(timeDomainChartCount));
+    for (std::size_t c = 0; c < timeDomainChartCount; ++c) {
+        const QString where = at(chw, qsizetype(c));
+        const QJsonObject chart = r.object(charts[qsizetype(c)], where);
+        t.charts[c].kept = r.keptSets(r.member(chart, "kept", where),
+                                      at(where, QStringLiteral("kept")), timeDomainSeriesCounts[c]);
+        t.charts[c].view =
+            r.view(r.member(chart, "view", where), at(where, QStringLiteral("view")));
+    }
+    return t;
+}
+
 Work readWork(const QJsonObject &root, int version)
 {
     Reader r;
@@ -519,6 +571,7 @@ Work readWork(const QJsonObject &root, int version)
         w.report.sections.push_back(r.boolean(sections[i], at(sw, i)));
 
     readInstructor(r, root, w);
+    w.timeDomain = readTimeDomain(r, root);
     checkValues(w);
     return w;
 }
@@ -621,6 +674,8 @@ std::string write(const Work &w)
                     {QStringLiteral("conclusion"), q(w.report.conclusion)},
                     {QStringLiteral("sections"), bools(w.report.sections)}};
     root[QStringLiteral("instructor")] = instructorJson(w);
+    if (w.timeDomain)
+        root[QStringLiteral("timeDomain")] = timeDomainJson(*w.timeDomain);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

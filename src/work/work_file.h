@@ -22,15 +22,20 @@
 //                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
 //    "report": {"student": ..., "answers": [...], "sections": [...]},
 //    "instructor": {"variant": "12",                  // version 3; may be absent
-//                   "frequencyOpened": true}}         // may be absent
+//                   "frequencyOpened": true},         // may be absent
+//    "timeDomain": {"page": 0, "cursor": 0.0125, "slowdown": 50,  // version 3
+//                   "charts": [{"kept": [...], "view": {...}}, ...]}}
 //
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
-// frequency window's page, cursor and charts. The variant the student typed
-// in the report dialog, and whether the frequency window was opened, are
-// kept under "instructor" from version 3 on; a file without them has an
-// empty variant and the window not opened.
+// frequency window's page, cursor and charts. From version 3 on, the
+// variant the student typed in the report dialog and whether the frequency
+// window was opened are kept under "instructor" (a file without them has an
+// empty variant and the window not opened), and the instantaneous values
+// window under "timeDomain" (its open chart, its cursor time in seconds, its
+// slow motion, its charts' kept curves and zoom; a file without it leaves the
+// window as it is).
 //
 // Numbers are written as JSON numbers with a point and as many digits as
 // read back to the same double, so a reopened chart draws the same pixels.
@@ -151,6 +156,25 @@ struct Frequency
     std::array<FrequencyChart, frequencyChartCount> charts;
 };
 
+// The series of each chart of the instantaneous values window.
+inline constexpr std::array<int, 3> timeDomainSeriesCounts{4, 1, 3};
+inline constexpr std::size_t timeDomainChartCount = timeDomainSeriesCounts.size();
+// Its slow motions: 1:10 to 1:500.
+inline constexpr std::array<int, 4> timeDomainSlowdowns{10, 50, 100, 500};
+
+struct TimeDomain
+{
+    int page = 0;
+    double cursor = 0; // s, at least 0
+    int slowdown = 50; // one of timeDomainSlowdowns
+    struct TimeChart
+    {
+        std::vector<KeptSet> kept;
+        std::optional<View> view; // none: as the window fills the chart
+    };
+    std::array<TimeChart, timeDomainChartCount> charts;
+};
+
 struct Report
 {
     std::string student, group, date, instructor; // date: yyyy-MM-dd
@@ -174,6 +198,7 @@ struct Work
     std::optional<CircuitState> phasor;
     Frequency frequency;
     Report report;
+    std::optional<TimeDomain> timeDomain; // none: a file written before it
 };
 
 // The controls each map holds, all of them and no others.

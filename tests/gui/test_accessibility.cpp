@@ -213,9 +213,9 @@ void TestAccessibility::everyControlNamedButtonsApart()
     for (const QString &b : buttons)
         names << b.section(": ", 1);
     // The form's thirteen, the phasor diagram's Button6, the frequency
-    // characteristics' Button7, the report's Button8 and the work file's
-    // Button9 and Button10.
-    QCOMPARE(buttons.size(), 18);
+    // characteristics' Button7, the report's Button8, the work file's
+    // Button9 and Button10 and the instantaneous values' Button11.
+    QCOMPARE(buttons.size(), 19);
     for (const QString &name : names)
         QVERIFY2(names.count(name) == 1, qPrintable(name));
 }

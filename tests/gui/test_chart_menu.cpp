@@ -20,6 +20,7 @@
 #include "frequency/tform4.h"
 #include "phasor/tform3.h"
 #include "report/report_dialogs.h"
+#include "time_domain/tform6.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -186,13 +187,13 @@ void TestChartMenu::menuItems()
         if (!a->isSeparator())
             texts << a->text();
     }
-    QCOMPARE(texts,
-             QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
-                          "Друкувати…", "Залишити криві для порівняння", "Прибрати залишені криві",
-                          "Векторна діаграма", "Частотні характеристики", "Звіт…"}));
+    QCOMPARE(texts, QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
+                                 "Друкувати…", "Залишити криві для порівняння",
+                                 "Прибрати залишені криві", "Векторна діаграма",
+                                 "Частотні характеристики", "Звіт…", "Миттєві значення…"}));
     // An empty chart: nothing to keep, remove or tabulate; images and print.
     w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
-    for (int n : {1, 2, 4, 7, 8, 9})
+    for (int n : {1, 2, 4, 7, 8, 9, 10})
         QVERIFY(item(menu(), n)->isEnabled());
     for (int n : {3, 5, 6})
         QVERIFY(!item(menu(), n)->isEnabled());
@@ -203,6 +204,9 @@ void TestChartMenu::menuItems()
     item(menu(), 8)->trigger();
     QTRY_VERIFY(w.form->frequencyWindow()->isVisible());
     w.form->frequencyWindow()->hide();
+    item(menu(), 10)->trigger();
+    QTRY_VERIFY(w.form->timeDomainWindow()->isVisible());
+    w.form->timeDomainWindow()->hide();
 }
 
 void TestChartMenu::rightClickOpensTheMenuRightDragScrolls()

@@ -84,12 +84,13 @@ void TestPhasorWindow::buttonInFreeSpaceLastInTabOrder()
     }
     QCOMPARE(order,
              (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "CheckBox1", "Button6"}));
-    // After it come the frequency characteristics', the report's and the
-    // work file's buttons; then the focus leaves the page for the tab strip,
+    // After it come the frequency characteristics', the report's, the work
+    // file's and the instantaneous values' buttons; then the focus leaves the
+    // page for the tab strip,
     // as after CheckBox1 before.
     QTest::keyClick(button, Qt::Key_Tab);
     for (QPushButton *next :
-         {w.form->Button7, w.form->Button8, w.form->Button9, w.form->Button10}) {
+         {w.form->Button7, w.form->Button8, w.form->Button9, w.form->Button10, w.form->Button11}) {
         QCOMPARE(QApplication::focusWidget(), next);
         QTest::keyClick(next, Qt::Key_Tab);
     }
