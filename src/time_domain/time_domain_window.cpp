@@ -8,9 +8,10 @@
 
 #include "time_domain/tform6.h"
 
-#include "controls/error_report.h"
 #include "controls/number_text.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
+#include "controls/window_teardown.h"
 #include "report/chart_menu.h"
 #include "report/report_dialogs.h"
 #include "report/sweep_inputs.h"
@@ -103,7 +104,10 @@ TForm6::TForm6(QWidget *parent)
     updateTexts();
 }
 
-TForm6::~TForm6() = default;
+TForm6::~TForm6()
+{
+    controls::disconnectChildren(*this);
+}
 
 void TForm6::setUpKeys()
 {
