@@ -8,9 +8,9 @@
 
 #include "time_domain/tform6.h"
 
+#include "controls/error_report.h"
 #include "controls/number_text.h"
 #include "controls/window_placement.h"
-#include "controls/window_teardown.h"
 #include "controls/window_teardown.h"
 #include "report/chart_menu.h"
 #include "report/report_dialogs.h"
