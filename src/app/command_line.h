@@ -3,8 +3,9 @@
 #pragma once
 
 // The command line. Without arguments the program simply starts; it also
-// knows --help, --version, --high-contrast and --language, takes one work
-// file (FILE.tolvik) to open, and refuses anything else. It is read before
+// knows --help, --version, --high-contrast, --language and --instructor,
+// takes one work file (FILE.tolvik) or one group file (FILE.tolvik-group,
+// which opens the instructor's kit) to open, and refuses anything else. It is read before
 // the application object exists, so that --help and --version work without
 // a display; their texts are in the language installed when it is read.
 
@@ -27,6 +28,8 @@ struct CommandLine
     bool highContrast = false; // --high-contrast: the high-contrast look
     QString language;          // --language: the language chosen for this run, or empty
     QString workFile;          // the work file to open once the window shows, as given
+    bool instructor = false;   // --instructor or a group file: the instructor's kit instead
+    QString groupFile;         // the group file to open in the instructor's kit, as given
     QString text;              // the help, the version or the refusal, with its line ends
 };
 

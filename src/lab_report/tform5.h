@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The dialog "Звіт про лабораторну роботу": the student, the group, the
-// date, the instructor, an answer under each control question, the
+// date, the instructor, the variant of the instructor's card, an answer under each control question, the
 // conclusion, and ticks for the report's sections; then the report saved
 // as ODT or PDF, or printed after a preview. There is one of it, owned by
 // the main window and only hidden when closed, so that what the student
@@ -50,6 +50,7 @@ class TForm5 : public QDialog
         QString group;
         QString date;
         QString instructor;
+        QString variant; // the number on the student's variant card, or empty
         QStringList answers;
         QString conclusion;
         Sections sections{};
@@ -98,6 +99,7 @@ class TForm5 : public QDialog
     QLineEdit *m_group = nullptr;
     QDateEdit *m_date = nullptr;
     QLineEdit *m_instructor = nullptr;
+    QLineEdit *m_variant = nullptr;
     std::vector<QPlainTextEdit *> m_answers;
     QPlainTextEdit *m_conclusion = nullptr;
     std::array<QCheckBox *, SectionCount> m_sections{};

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#include "instructor/instructor_documents.h"
+
+#include "core/result_texts.h"
+#include "group/answer_key.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace instructor {
+
+namespace {
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("instructor", text);
+}
+
+QString reading(double value, const QString &separator)
+{
+    return q(group::readingText(value, separator.toStdString()));
+}
+
+// "Zк, Ом" from a field's label "Zк=" and unit " Ом"; a unit without a
+// letter (the power factor's full stop) is left out.
+QString heading(const core::ResultText &text)
+{
+    QString label = QCoreApplication::translate("calc", text.label);
+    if (label.endsWith(QLatin1Char('=')))
+        label.chop(1);
+    const QString unit = QCoreApplication::translate("calc", text.unit).trimmed();
+    const bool hasLetter = std::any_of(unit.begin(), unit.end(), [](QChar c) { return c.isLetter(); });
+    return hasLetter ? label + QStringLiteral(", ") + unit : label;
+}
+
+QStringList circuitHeader()
+{
+    QStringList header{tr("№"), tr("C, мкФ")};
+    for (const core::ResultText &text : core::circuitResultTexts)
+        header << heading(text);
+    return header;
+}
+
+QStringList circuitRow(int number, const group::CircuitKey &key)
+{
+    QStringList row{QString::number(number), q(key.capacitance)};
+    for (const group::KeyValue &value : key.values)
+        row << q(value.number);
+    return row;
+}
+
+QString frequencyHeading(const char *name)
+{
+    return QStringLiteral("%1, %2").arg(tr(name),
+                                        QCoreApplication::translate("frequency", core::frequencyUnit));
+}
+
+} // namespace
+
+QStringList cardLines(const group::Group &g, const group::Variant &v, const QString &separator)
+{
+    const core::CoilReadings &r = v.readings;
+    return {
+        tr("Варіант %1").arg(v.number),
+        tr("Група: %1").arg(q(g.name)),
+        tr("Студент: %1").arg(q(v.student)),
+        tr("Випробування котушки, змінний струм:"),
+        tr("Uк = %1 В,  Ік = %2 А,  f = %3 Гц")
+            .arg(reading(r.acVoltage, separator), reading(r.acCurrent, separator),
+                 reading(r.frequency, separator)),
+        tr("Постійний струм:"),
+        tr("Uк = %1 В,  Ік = %2 А")
+            .arg(reading(r.dcVoltage, separator), reading(r.dcCurrent, separator)),
+        tr("Дослідження кола: U = %1 В").arg(reading(v.voltage, separator)),
+        tr("С початкова = %1 мкФ,  С кінцева = %2 мкФ").arg(v.cInitial).arg(v.cFinal),
+        tr("Крок зміни С = %1 мкФ").arg(q(group::stepText(v.step, separator.toStdString()))),
+    };
+}
+
+report::Sheet cardsSheet(const group::Group &g, const QString &separator)
+{
+    report::Sheet sheet;
+    sheet.cardColumns = 2;
+    sheet.cardRows = 4;
+    for (const group::Variant &v : g.variants)
+        sheet.cards.push_back({cardLines(g, v, separator)});
+    return sheet;
+}
+
+report::Sheet keySheet(const group::Group &g, const QString &separator)
+{
+    report::Sheet sheet;
+    sheet.title = tr("Ключ відповідей");
+    sheet.lines << tr("Група: %1").arg(q(g.name))
+                << tr("Зерно: %1").arg(q(group::seedText(g.seed)));
+    sheet.landscape = true;
+
+    report::Table coil{tr("параметри котушки й частотні характеристики при C = Cрез"),
+                       {tr("№"), tr("Студент")},
+                       {}};
+    for (const core::ResultText &text : core::coilResultTexts)
+        coil.header << heading(text);
+    coil.header << frequencyHeading("f0") << tr("Q") << frequencyHeading("Δf");
+    report::Table resonance{tr("електричне коло при C = Cрез"), circuitHeader(), {}};
+    report::Table initial{tr("електричне коло при С = С початкова"), circuitHeader(), {}};
+    const std::string sep = separator.toStdString();
+    for (const group::Variant &v : g.variants) {
+        const group::AnswerKey key = group::answerKey(v, sep);
+        QStringList row{QString::number(v.number), q(v.student)};
+        for (const group::KeyValue &value : key.coil)
+            row << q(value.number);
+        row << q(key.f0.number) << q(key.q.number) << q(key.bandwidth.number);
+        coil.rows.push_back(row);
+        resonance.rows.push_back(circuitRow(v.number, key.atResonance));
+        initial.rows.push_back(circuitRow(v.number, key.atInitial));
+    }
+    sheet.sections.push_back({tr("Випробування котушки"), {}, {}, {coil}, {}});
+    sheet.sections.push_back({tr("Дослідження резонансу напруг"), {}, {}, {resonance, initial}, {}});
+    return sheet;
+}
+
+report::Sheet checkSheet(const QString &groupName, const group::Table &check,
+                         const QString &separator)
+{
+    report::Sheet sheet;
+    sheet.title = tr("Перевірка робіт");
+    sheet.lines << tr("Група: %1").arg(groupName);
+    sheet.landscape = true;
+    // A page takes about a dozen columns: the first two (the work and the
+    // student) head every part of a wider table.
+    constexpr std::size_t kept = 2;
+    constexpr std::size_t perPart = 10;
+    const std::size_t columns = check.header.size();
+    report::Section section{tr("Результати"), {}, {}, {}, {}};
+    for (std::size_t from = std::min(kept, columns); from < columns || from == kept; from += perPart) {
+        const std::size_t to = std::min(columns, from + perPart);
+        report::Table table;
+        table.caption = columns > kept + perPart
+                            ? tr("стовпці %1–%2 з %3").arg(from + 1).arg(to).arg(columns)
+                            : tr("роботи групи");
+        const auto pick = [&](const auto &cells, auto text) {
+            QStringList out;
+            for (std::size_t c = 0; c < std::min(kept, cells.size()); ++c)
+                out << text(cells[c]);
+            for (std::size_t c = from; c < std::min(to, cells.size()); ++c)
+                out << text(cells[c]);
+            return out;
+        };
+        table.header = pick(check.header, [](const std::string &h) { return q(h); });
+        for (const group::Row &row : check.rows)
+            table.rows.push_back(
+                pick(row, [&separator](const group::Cell &c) { return cellText(c, separator); }));
+        section.tables.push_back(table);
+        if (to >= columns)
+            break;
+    }
+    sheet.sections.push_back(section);
+    return sheet;
+}
+
+QString cellText(const group::Cell &cell, const QString &separator)
+{
+    QString text = q(cell.text);
+    if (cell.number)
+        text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+QByteArray spreadsheetCsv(const group::Table &table, const QString &separator)
+{
+    const QChar fieldSeparator = separator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    const auto field = [&](QString text, bool number) {
+        if (!number && !text.isEmpty() && QStringLiteral("=+-@").contains(text.front()))
+            text.prepend(QLatin1Char('\''));
+        if (text.contains(fieldSeparator) || text.contains(QLatin1Char('"')) ||
+            text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+            text.replace(QLatin1String("\""), QLatin1String("\"\""));
+            text = QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        return text;
+    };
+    QStringList lines;
+    QStringList header;
+    for (const std::string &h : table.header)
+        header << field(q(h), false);
+    lines << header.join(fieldSeparator);
+    for (const group::Row &row : table.rows) {
+        QStringList cells;
+        for (const group::Cell &cell : row)
+            cells << field(cellText(cell, separator), cell.number);
+        lines << cells.join(fieldSeparator);
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+} // namespace instructor
