@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "chart/hand_clip.h"
 #include "controls/number_text.h"
+#include "core/result_texts.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -82,7 +83,7 @@ QString translated(const char *text)
 
 QString valueText(double value, const char *unit)
 {
-    const QString number = number_text::format(value, 5);
+    const QString number = number_text::format(value, core::frequencyFigurePrecision);
     return *unit ? number + ' ' + translated(unit) : number;
 }
 
@@ -186,7 +187,7 @@ void fill(chart::Chart &c, ChartSet set, const core::FrequencyCurves &curves,
 
 QString frequencyText(double hertz)
 {
-    return valueText(hertz, QT_TRANSLATE_NOOP("frequency", "Гц"));
+    return valueText(hertz, core::frequencyUnit);
 }
 
 namespace {
@@ -301,8 +302,8 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         markAt(p, clip, plot, x, r.f2, QPen(red, 1, Qt::DashLine), "f2=" + frequencyText(r.f2), 3,
                top);
         // Q and the band's width beside the band, near the top.
-        const QString text =
-            "Q=" + number_text::format(r.q, 5) + u(", Δf=") + frequencyText(r.bandwidth);
+        const QString text = "Q=" + number_text::format(r.q, core::frequencyFigurePrecision) +
+                             u(", Δf=") + frequencyText(r.bandwidth);
         const QFontMetricsF m(p.font());
         const double w = m.horizontalAdvance(text) + 6;
         const double left = x2 + 4 + w <= plot.right() ? x2 + 4 : x1 - 4 - w;
@@ -343,7 +344,7 @@ QString summary(const Marks &marks)
     lines << QCoreApplication::translate("frequency", "Частота випробування котушки f=%1.")
                  .arg(frequencyText(marks.testFrequency));
     lines << QCoreApplication::translate("frequency", "Добротність Q=%1.")
-                 .arg(number_text::format(r.q, 5));
+                 .arg(number_text::format(r.q, core::frequencyFigurePrecision));
     if (marks.band) {
         lines << QCoreApplication::translate("frequency",
                                              "Смуга пропускання Δf=%1: від f1=%2 до f2=%3.")

@@ -16,6 +16,7 @@
 
 #include "controls/error_report.h"
 #include "controls/number_text.h"
+#include "core/result_texts.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -25,45 +26,18 @@ using number_text::read;
 
 namespace {
 
-// How one result is written: label, value in the general format, unit. The
-// label and the unit are translated; the value's text is the same in every
-// language. The punctuation-only units are not marked.
-struct ResultText
+// A result's text: its label, its value in the general format, its unit
+// (core/result_texts.h). The label and the unit are translated; the value's
+// text is the same in every language.
+QString resultText(const core::ResultText &words, double value)
 {
-    const char *label;
-    int precision;
-    const char *unit;
+    return QCoreApplication::translate("calc", words.label) +
+           number_text::format(value, words.precision) +
+           QCoreApplication::translate("calc", words.unit);
+}
 
-    QString operator()(double value) const
-    {
-        return QCoreApplication::translate("calc", label) + number_text::format(value, precision) +
-               QCoreApplication::translate("calc", unit);
-    }
-};
-
-constexpr ResultText coilTexts[] = {
-    {QT_TRANSLATE_NOOP("calc", "Zк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
-    {QT_TRANSLATE_NOOP("calc", "Rк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
-    {QT_TRANSLATE_NOOP("calc", "Xк="), 5, QT_TRANSLATE_NOOP("calc", " Ом")},
-    {QT_TRANSLATE_NOOP("calc", "Lк="), 4, QT_TRANSLATE_NOOP("calc", " Гн")},
-    {QT_TRANSLATE_NOOP("calc", "cos(fi)к="), 3, "."},
-    {QT_TRANSLATE_NOOP("calc", "Cр="), 4, QT_TRANSLATE_NOOP("calc", "мкФ")},
-};
-
-constexpr ResultText circuitTexts[] = {
-    {QT_TRANSLATE_NOOP("calc", "I="), 4, QT_TRANSLATE_NOOP("calc", "А")},
-    {QT_TRANSLATE_NOOP("calc", "Uк="), 5, QT_TRANSLATE_NOOP("calc", "В")},
-    {QT_TRANSLATE_NOOP("calc", "Uс="), 5, QT_TRANSLATE_NOOP("calc", "В")},
-    {QT_TRANSLATE_NOOP("calc", "S="), 4, QT_TRANSLATE_NOOP("calc", "ВА")},
-    {QT_TRANSLATE_NOOP("calc", "P="), 4, QT_TRANSLATE_NOOP("calc", "Вт")},
-    {QT_TRANSLATE_NOOP("calc", "Qк="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
-    {QT_TRANSLATE_NOOP("calc", "Qс="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
-    {QT_TRANSLATE_NOOP("calc", "Q="), 4, QT_TRANSLATE_NOOP("calc", "вар")},
-    {QT_TRANSLATE_NOOP("calc", "Xc="), 5, QT_TRANSLATE_NOOP("calc", "Ом")},
-    {QT_TRANSLATE_NOOP("calc", "Z="), 5, QT_TRANSLATE_NOOP("calc", "Ом")},
-    {QT_TRANSLATE_NOOP("calc", "cos(fi)="), 3, "."},
-    {QT_TRANSLATE_NOOP("calc", "кут(fi)="), 3, "\"."},
-};
+constexpr const auto &coilTexts = core::coilResultTexts;
+constexpr const auto &circuitTexts = core::circuitResultTexts;
 
 } // namespace
 
@@ -140,7 +114,7 @@ void TForm1::BitBtn3Click()
     const auto fields = coilResultFields();
     const auto mirrors = coilResultMirrors();
     stagedReveal(6, [&](int i) {
-        const QString text = coilTexts[i](values[i]);
+        const QString text = resultText(coilTexts[i], values[i]);
         fields[i]->setText(text);
         mirrors[i]->setText(text);
         fields[i]->setColour(controls::ResultField::freshColour);
@@ -173,7 +147,7 @@ void TForm1::BitBtn4Click()
     const double values[] = {q.i,  q.uk, q.uc, q.s, q.p,      q.qk,
                              q.qc, q.q,  q.xc, q.z, q.cosPhi, q.phi};
     const auto fields = circuitResultFields();
-    stagedReveal(12, [&](int i) { fields[i]->showFresh(circuitTexts[i](values[i])); });
+    stagedReveal(12, [&](int i) { fields[i]->showFresh(resultText(circuitTexts[i], values[i])); });
 
     StaticText25->setText(number_text::stored(u));
     m_circuitInputs = core::CircuitInputs{u, c, Frequency, CoilZ, CoilR, CoilX};

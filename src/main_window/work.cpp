@@ -528,7 +528,7 @@ work::Work TForm1::workState() const
     }
 
     const TForm5::Fields r = m_report->typed();
-    w.report = {s(r.student), s(r.group), s(r.date), s(r.instructor), {}, s(r.conclusion), {}};
+    w.report = {s(r.student), s(r.group), s(r.date), s(r.instructor), {}, s(r.conclusion), {}, {}};
     for (const QString &answer : r.answers)
         w.report.answers.push_back(s(answer));
     w.report.sections.assign(r.sections.begin(), r.sections.end());

@@ -366,6 +366,23 @@ void checkValues(const Work &w)
                QT_TRANSLATE_NOOP("work", "називає сторінку, якої не видно"));
 }
 
+// The instructor's part of the file: the variant the student typed. Files
+// of earlier versions, and of this version written without it, have none.
+void readInstructor(const Reader &r, const QJsonObject &root, Report &report)
+{
+    if (!root.contains(QStringLiteral("instructor")))
+        return;
+    const QString where = QStringLiteral("instructor");
+    const QJsonObject o = r.object(root.value(where), where);
+    report.variant =
+        r.text(r.member(o, "variant", where), at(where, QStringLiteral("variant")), maxFieldChars);
+}
+
+QJsonObject instructorJson(const Report &report)
+{
+    return {{QStringLiteral("variant"), q(report.variant)}};
+}
+
 Work readWork(const QJsonObject &root, int version)
 {
     Reader r;
@@ -496,6 +513,7 @@ Work readWork(const QJsonObject &root, int version)
     for (qsizetype i = 0; i < sections.size(); ++i)
         w.report.sections.push_back(r.boolean(sections[i], at(sw, i)));
 
+    readInstructor(r, root, w.report);
     checkValues(w);
     return w;
 }
@@ -597,6 +615,7 @@ std::string write(const Work &w)
                     {QStringLiteral("answers"), strings(w.report.answers)},
                     {QStringLiteral("conclusion"), q(w.report.conclusion)},
                     {QStringLiteral("sections"), bools(w.report.sections)}};
+    root[QStringLiteral("instructor")] = instructorJson(w.report);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

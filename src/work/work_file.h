@@ -20,12 +20,15 @@
 //    "phasor": null | [U, C, f, Z, R, X],
 //    "frequency": {"state": ..., "texts": [...], "checked": [...], "page": 0,
 //                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
-//    "report": {"student": ..., "answers": [...], "sections": [...]}}
+//    "report": {"student": ..., "answers": [...], "sections": [...]},
+//    "instructor": {"variant": "12"}}                 // version 3; may be absent
 //
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
-// frequency window's page, cursor and charts.
+// frequency window's page, cursor and charts. The variant the student typed
+// in the report dialog is kept under "instructor" from version 3 on; a file
+// without it has an empty variant.
 //
 // Numbers are written as JSON numbers with a point and as many digits as
 // read back to the same double, so a reopened chart draws the same pixels.
@@ -49,7 +52,7 @@
 namespace work {
 
 inline constexpr std::string_view formatName = "tolvik-work";
-inline constexpr int formatVersion = 2;
+inline constexpr int formatVersion = 3;
 inline constexpr std::string_view fileSuffix = "tolvik";
 
 // Limits of what a file may hold; beyond them it is refused unread.
@@ -151,6 +154,7 @@ struct Report
     std::vector<std::string> answers;
     std::string conclusion;
     std::vector<bool> sections;
+    std::string variant; // the variant number as typed ("instructor" in the file)
 };
 
 struct Work

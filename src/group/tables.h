@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+#pragma once
+
+// The instructor's tables as rows of cells, and their CSV and tab-separated
+// forms: the LMS list (one row per student with the variant's readings), the
+// answer key, and the check of works. A cell is text or a number; numbers
+// are written with a point and no thousands separator in CSV, so that
+// LibreOffice Calc and other spreadsheets read them as numbers, and with the
+// separator given in the table a person reads.
+//
+// CSV is RFC 4180: comma-separated, CRLF, fields holding a comma, a quote or
+// a line end quoted with quotes doubled, UTF-8 with a byte order mark (so
+// that Calc and Excel take it as UTF-8). A text cell that a spreadsheet
+// would take for a formula (it begins with =, +, - or @) is written after an
+// apostrophe. Tab-separated text has a tab between cells and a line end
+// after each row; tabs and line ends inside a cell become blanks.
+
+#include "group/check.h"
+#include "group/group.h"
+
+#include <string>
+#include <vector>
+
+namespace group {
+
+struct Cell
+{
+    std::string text;    // a text cell, or the number as the program writes it (with a point)
+    bool number = false; // a number: written without quotes
+};
+using Row = std::vector<Cell>;
+
+struct Table
+{
+    std::vector<std::string> header;
+    std::vector<Row> rows;
+};
+
+// The LMS list: number, student, readings (U~, I~, f, U=, I=), U, C initial,
+// C final, the step.
+Table studentTable(const Group &group);
+// The key: number, student, the readings, C рез as typed, the six coil
+// results, the circuit's twelve at C рез and at C initial, f0, Q, Δf.
+Table keyTable(const Group &group);
+// The check: one row per work.
+Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &options);
+
+std::string csv(const Table &table);
+// Numbers with the separator given.
+std::string tabSeparated(const Table &table, std::string_view separator = ".");
+
+} // namespace group
