@@ -163,7 +163,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return path.endsWith(QStringLiteral(".tolvik-group"), Qt::CaseInsensitive);
     };
     for (qsizetype i = 0; i < positional.size(); ++i) {
-        const bool workFile = positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive);
+        const bool workFile =
+            positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive);
         if (i > 0 || !(isGroupFile(positional[i]) || (workFile && !instructor)))
             return refused(
                 Texts::tr("зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik "

@@ -19,11 +19,6 @@ QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("instructor", text);
-}
-
 QString reading(double value, const QString &separator)
 {
     return q(group::readingText(value, separator.toStdString()));
@@ -37,13 +32,15 @@ QString heading(const core::ResultText &text)
     if (label.endsWith(QLatin1Char('=')))
         label.chop(1);
     const QString unit = QCoreApplication::translate("calc", text.unit).trimmed();
-    const bool hasLetter = std::any_of(unit.begin(), unit.end(), [](QChar c) { return c.isLetter(); });
+    const bool hasLetter =
+        std::any_of(unit.begin(), unit.end(), [](QChar c) { return c.isLetter(); });
     return hasLetter ? label + QStringLiteral(", ") + unit : label;
 }
 
 QStringList circuitHeader()
 {
-    QStringList header{tr("№"), tr("C, мкФ")};
+    QStringList header{QCoreApplication::translate("instructor", "№"),
+                       QCoreApplication::translate("instructor", "C, мкФ")};
     for (const core::ResultText &text : core::circuitResultTexts)
         header << heading(text);
     return header;
@@ -59,8 +56,8 @@ QStringList circuitRow(int number, const group::CircuitKey &key)
 
 QString frequencyHeading(const char *name)
 {
-    return QStringLiteral("%1, %2").arg(tr(name),
-                                        QCoreApplication::translate("frequency", core::frequencyUnit));
+    return QStringLiteral("%1, %2").arg(
+        QString::fromUtf8(name), QCoreApplication::translate("frequency", core::frequencyUnit));
 }
 
 } // namespace
@@ -69,19 +66,23 @@ QStringList cardLines(const group::Group &g, const group::Variant &v, const QStr
 {
     const core::CoilReadings &r = v.readings;
     return {
-        tr("Варіант %1").arg(v.number),
-        tr("Група: %1").arg(q(g.name)),
-        tr("Студент: %1").arg(q(v.student)),
-        tr("Випробування котушки, змінний струм:"),
-        tr("Uк = %1 В,  Ік = %2 А,  f = %3 Гц")
+        QCoreApplication::translate("instructor", "Варіант %1").arg(v.number),
+        QCoreApplication::translate("instructor", "Група: %1").arg(q(g.name)),
+        QCoreApplication::translate("instructor", "Студент: %1").arg(q(v.student)),
+        QCoreApplication::translate("instructor", "Випробування котушки, змінний струм:"),
+        QCoreApplication::translate("instructor", "Uк = %1 В,  Ік = %2 А,  f = %3 Гц")
             .arg(reading(r.acVoltage, separator), reading(r.acCurrent, separator),
                  reading(r.frequency, separator)),
-        tr("Постійний струм:"),
-        tr("Uк = %1 В,  Ік = %2 А")
+        QCoreApplication::translate("instructor", "Постійний струм:"),
+        QCoreApplication::translate("instructor", "Uк = %1 В,  Ік = %2 А")
             .arg(reading(r.dcVoltage, separator), reading(r.dcCurrent, separator)),
-        tr("Дослідження кола: U = %1 В").arg(reading(v.voltage, separator)),
-        tr("С початкова = %1 мкФ,  С кінцева = %2 мкФ").arg(v.cInitial).arg(v.cFinal),
-        tr("Крок зміни С = %1 мкФ").arg(q(group::stepText(v.step, separator.toStdString()))),
+        QCoreApplication::translate("instructor", "Дослідження кола: U = %1 В")
+            .arg(reading(v.voltage, separator)),
+        QCoreApplication::translate("instructor", "С початкова = %1 мкФ,  С кінцева = %2 мкФ")
+            .arg(v.cInitial)
+            .arg(v.cFinal),
+        QCoreApplication::translate("instructor", "Крок зміни С = %1 мкФ")
+            .arg(q(group::stepText(v.step, separator.toStdString()))),
     };
 }
 
@@ -98,19 +99,29 @@ report::Sheet cardsSheet(const group::Group &g, const QString &separator)
 report::Sheet keySheet(const group::Group &g, const QString &separator)
 {
     report::Sheet sheet;
-    sheet.title = tr("Ключ відповідей");
-    sheet.lines << tr("Група: %1").arg(q(g.name))
-                << tr("Зерно: %1").arg(q(group::seedText(g.seed)));
+    sheet.title = QCoreApplication::translate("instructor", "Ключ відповідей");
+    sheet.lines
+        << QCoreApplication::translate("instructor", "Група: %1").arg(q(g.name))
+        << QCoreApplication::translate("instructor", "Зерно: %1").arg(q(group::seedText(g.seed)));
     sheet.landscape = true;
 
-    report::Table coil{tr("параметри котушки й частотні характеристики при C = Cрез"),
-                       {tr("№"), tr("Студент")},
-                       {}};
+    report::Table coil{
+        QCoreApplication::translate("instructor",
+                                    "параметри котушки й частотні характеристики при C = Cрез"),
+        {QCoreApplication::translate("instructor", "№"),
+         QCoreApplication::translate("instructor", "Студент")},
+        {}};
     for (const core::ResultText &text : core::coilResultTexts)
         coil.header << heading(text);
-    coil.header << frequencyHeading("f0") << tr("Q") << frequencyHeading("Δf");
-    report::Table resonance{tr("електричне коло при C = Cрез"), circuitHeader(), {}};
-    report::Table initial{tr("електричне коло при С = С початкова"), circuitHeader(), {}};
+    coil.header << frequencyHeading("f0") << QStringLiteral("Q") << frequencyHeading("Δf");
+    report::Table resonance{
+        QCoreApplication::translate("instructor", "електричне коло при C = Cрез"),
+        circuitHeader(),
+        {}};
+    report::Table initial{
+        QCoreApplication::translate("instructor", "електричне коло при С = С початкова"),
+        circuitHeader(),
+        {}};
     const std::string sep = separator.toStdString();
     for (const group::Variant &v : g.variants) {
         const group::AnswerKey key = group::answerKey(v, sep);
@@ -122,8 +133,14 @@ report::Sheet keySheet(const group::Group &g, const QString &separator)
         resonance.rows.push_back(circuitRow(v.number, key.atResonance));
         initial.rows.push_back(circuitRow(v.number, key.atInitial));
     }
-    sheet.sections.push_back({tr("Випробування котушки"), {}, {}, {coil}, {}});
-    sheet.sections.push_back({tr("Дослідження резонансу напруг"), {}, {}, {resonance, initial}, {}});
+    sheet.sections.push_back(
+        {QCoreApplication::translate("instructor", "Випробування котушки"), {}, {}, {coil}, {}});
+    sheet.sections.push_back(
+        {QCoreApplication::translate("instructor", "Дослідження резонансу напруг"),
+         {},
+         {},
+         {resonance, initial},
+         {}});
     return sheet;
 }
 
@@ -131,21 +148,26 @@ report::Sheet checkSheet(const QString &groupName, const group::Table &check,
                          const QString &separator)
 {
     report::Sheet sheet;
-    sheet.title = tr("Перевірка робіт");
-    sheet.lines << tr("Група: %1").arg(groupName);
+    sheet.title = QCoreApplication::translate("instructor", "Перевірка робіт");
+    sheet.lines << QCoreApplication::translate("instructor", "Група: %1").arg(groupName);
     sheet.landscape = true;
     // A page takes about a dozen columns: the first two (the work and the
     // student) head every part of a wider table.
     constexpr std::size_t kept = 2;
     constexpr std::size_t perPart = 10;
     const std::size_t columns = check.header.size();
-    report::Section section{tr("Результати"), {}, {}, {}, {}};
-    for (std::size_t from = std::min(kept, columns); from < columns || from == kept; from += perPart) {
+    report::Section section{
+        QCoreApplication::translate("instructor", "Результати"), {}, {}, {}, {}};
+    for (std::size_t from = std::min(kept, columns); from < columns || from == kept;
+         from += perPart) {
         const std::size_t to = std::min(columns, from + perPart);
         report::Table table;
         table.caption = columns > kept + perPart
-                            ? tr("стовпці %1–%2 з %3").arg(from + 1).arg(to).arg(columns)
-                            : tr("роботи групи");
+                            ? QCoreApplication::translate("instructor", "стовпці %1–%2 з %3")
+                                  .arg(from + 1)
+                                  .arg(to)
+                                  .arg(columns)
+                            : QCoreApplication::translate("instructor", "роботи групи");
         const auto pick = [&](const auto &cells, auto text) {
             QStringList out;
             for (std::size_t c = 0; c < std::min(kept, cells.size()); ++c)
@@ -176,7 +198,8 @@ QString cellText(const group::Cell &cell, const QString &separator)
 
 QByteArray spreadsheetCsv(const group::Table &table, const QString &separator)
 {
-    const QChar fieldSeparator = separator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    const QChar fieldSeparator =
+        separator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
     const auto field = [&](QString text, bool number) {
         if (!number && !text.isEmpty() && QStringLiteral("=+-@").contains(text.front()))
             text.prepend(QLatin1Char('\''));
@@ -198,7 +221,8 @@ QByteArray spreadsheetCsv(const group::Table &table, const QString &separator)
             cells << field(cellText(cell, separator), cell.number);
         lines << cells.join(fieldSeparator);
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") +
+           (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
 } // namespace instructor

@@ -237,10 +237,10 @@ void TForm7::buildGroupPage(QWidget *page)
     studentsLabel->setBuddy(m_students);
     groupLayout->addWidget(studentsLabel);
     groupLayout->addWidget(m_students, 1);
-    groupLayout->addWidget(addButton(
-        groupBox, 1, tr("Відкрити список…"),
-        tr("Прочитати студентів із файлу CSV: стовпець «ПІБ» або «Name», інакше перший"), this,
-        &TForm7::Button1Click));
+    groupLayout->addWidget(
+        addButton(groupBox, 1, tr("Відкрити список…"),
+                  tr("Прочитати студентів із файлу CSV: стовпець «ПІБ» або «Name», інакше перший"),
+                  this, &TForm7::Button1Click));
 
     auto *rangesBox = new QGroupBox(tr("Межі показів"), page);
     rangesBox->setObjectName(QStringLiteral("GroupBox2"));
@@ -252,12 +252,13 @@ void TForm7::buildGroupPage(QWidget *page)
     for (const group::RangeField &field : group::rangeFields()) {
         const QString name = QCoreApplication::translate("group", field.name);
         const QString unit = QCoreApplication::translate("group", field.unit);
-        auto *label = new QLabel(name.left(1).toUpper() + name.mid(1) + QLatin1Char(':'), rangesBox);
+        auto *label =
+            new QLabel(name.left(1).toUpper() + name.mid(1) + QLatin1Char(':'), rangesBox);
         QLineEdit *from = addEdit(rangesBox, edit++, tr("%1, від, %2").arg(name, unit));
         QLineEdit *to = addEdit(rangesBox, edit++, tr("%1, до, %2").arg(name, unit));
         label->setBuddy(from);
         for (QLineEdit *e : {from, to})
-            e->setMaximumWidth(80);
+            e->setFixedWidth(72);
         grid->addWidget(label, row, 0);
         grid->addWidget(from, row, 1);
         grid->addWidget(to, row, 2);
@@ -266,12 +267,11 @@ void TForm7::buildGroupPage(QWidget *page)
         ++row;
     }
     m_digits = addEdit(rangesBox, edit++, tr("Значущих цифр приладів"));
-    m_digits->setAccessibleDescription(
-        tr("Скільки значущих цифр показують прилади: від %1 до %2")
-            .arg(group::minDigits)
-            .arg(group::maxDigits));
+    m_digits->setAccessibleDescription(tr("Скільки значущих цифр показують прилади: від %1 до %2")
+                                           .arg(group::minDigits)
+                                           .arg(group::maxDigits));
     m_digits->setToolTip(m_digits->accessibleDescription());
-    m_digits->setMaximumWidth(80);
+    m_digits->setFixedWidth(72);
     auto *digitsLabel = new QLabel(tr("Значущих цифр приладів:"), rangesBox);
     digitsLabel->setBuddy(m_digits);
     grid->addWidget(digitsLabel, row, 0);
@@ -301,8 +301,10 @@ void TForm7::buildGroupPage(QWidget *page)
     auto *fileBox = new QGroupBox(tr("Файл групи"), page);
     fileBox->setObjectName(QStringLiteral("GroupBox4"));
     auto *fileRow = new QHBoxLayout(fileBox);
-    fileRow->addWidget(addButton(fileBox, 4, tr("Відкрити групу…"), {}, this, &TForm7::Button4Click));
-    fileRow->addWidget(addButton(fileBox, 5, tr("Зберегти групу…"), {}, this, &TForm7::Button5Click));
+    fileRow->addWidget(
+        addButton(fileBox, 4, tr("Відкрити групу…"), {}, this, &TForm7::Button4Click));
+    fileRow->addWidget(
+        addButton(fileBox, 5, tr("Зберегти групу…"), {}, this, &TForm7::Button5Click));
 
     auto *cardsBox = new QGroupBox(tr("Картки варіантів"), page);
     cardsBox->setObjectName(QStringLiteral("GroupBox5"));
@@ -320,18 +322,17 @@ void TForm7::buildGroupPage(QWidget *page)
     auto *keyBox = new QGroupBox(tr("Ключ відповідей"), page);
     keyBox->setObjectName(QStringLiteral("GroupBox6"));
     auto *keyRow = new QHBoxLayout(keyBox);
-    keyRow->addWidget(addButton(keyBox, 10, tr("PDF…"), tr("Зберегти ключ відповідей як PDF"),
-                                this, &TForm7::Button10Click));
-    keyRow->addWidget(addButton(keyBox, 11, tr("ODT…"), tr("Зберегти ключ відповідей як ODT"),
-                                this, &TForm7::Button11Click));
-    keyRow->addWidget(addButton(keyBox, 12, tr("CSV…"), tr("Зберегти ключ відповідей як CSV"),
-                                this, &TForm7::Button12Click));
+    keyRow->addWidget(addButton(keyBox, 10, tr("PDF…"), tr("Зберегти ключ відповідей як PDF"), this,
+                                &TForm7::Button10Click));
+    keyRow->addWidget(addButton(keyBox, 11, tr("ODT…"), tr("Зберегти ключ відповідей як ODT"), this,
+                                &TForm7::Button11Click));
+    keyRow->addWidget(addButton(keyBox, 12, tr("CSV…"), tr("Зберегти ключ відповідей як CSV"), this,
+                                &TForm7::Button12Click));
 
-    auto *documents = new QHBoxLayout;
-    documents->addWidget(fileBox);
-    documents->addWidget(cardsBox);
-    documents->addWidget(keyBox);
-    documents->addStretch();
+    auto *documents = new QGridLayout;
+    documents->addWidget(cardsBox, 0, 0, 1, 2);
+    documents->addWidget(keyBox, 1, 0);
+    documents->addWidget(fileBox, 1, 1);
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_variants, 1);
@@ -359,9 +360,10 @@ void TForm7::buildGroupPage(QWidget *page)
 void TForm7::buildCheckPage(QWidget *page)
 {
     auto *top = new QHBoxLayout;
-    top->addWidget(addButton(page, 13, tr("Перевірити роботи…"),
-                             tr("Вибрати файли робіт студентів (*.tolvik) і перевірити їх за ключем"),
-                             this, &TForm7::Button13Click));
+    top->addWidget(
+        addButton(page, 13, tr("Перевірити роботи…"),
+                  tr("Вибрати файли робіт студентів (*.tolvik) і перевірити їх за ключем"), this,
+                  &TForm7::Button13Click));
     top->addWidget(addButton(page, 14, tr("Перевірити теку…"),
                              tr("Перевірити всі роботи (*.tolvik) у вибраній теці"), this,
                              &TForm7::Button14Click));
@@ -482,15 +484,16 @@ std::optional<group::Group> TForm7::groupFromFields() const
                                   .arg(m_digits->text()));
         return std::nullopt;
     }
-    const std::optional<std::uint64_t> seed = group::readSeed(m_seed->text().trimmed().toStdString());
+    const std::optional<std::uint64_t> seed =
+        group::readSeed(m_seed->text().trimmed().toStdString());
     if (!seed) {
         controls::reportError(
             tr("Зерно має бути цілим числом від 0 до 18446744073709551615, а не «%1»")
                 .arg(m_seed->text()));
         return std::nullopt;
     }
-    group::MakeResult made = group::makeGroup(m_name->text().trimmed().toStdString(),
-                                              list.students, ranges, *seed, digits);
+    group::MakeResult made = group::makeGroup(m_name->text().trimmed().toStdString(), list.students,
+                                              ranges, *seed, digits);
     if (!made.group) {
         controls::reportError(QString::fromStdString(made.error));
         return std::nullopt;
@@ -529,11 +532,12 @@ bool TForm7::openGroup(const QString &path)
     const std::optional<QByteArray> bytes = readWhole(path, qint64(group::maxFileBytes));
     if (!bytes)
         return false;
-    const group::ReadResult read = group::read(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    const group::ReadResult read =
+        group::read(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!read.group) {
-        controls::reportError(tr("Не вдалося відкрити групу «%1»: %2")
-                                  .arg(QDir::toNativeSeparators(path),
-                                       QString::fromStdString(read.error)));
+        controls::reportError(
+            tr("Не вдалося відкрити групу «%1»: %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(read.error)));
         return false;
     }
     setFields(*read.group);
@@ -545,8 +549,11 @@ bool TForm7::openGroup(const QString &path)
 void TForm7::Button1Click()
 {
     const QString path =
-        report::askOpenPath({this, tr("Відкрити список студентів"), report::inDocuments(QString()),
-                             {tr("Таблиця CSV (*.csv *.txt)"), tr("Усі файли (*)")}, {}});
+        report::askOpenPath({this,
+                             tr("Відкрити список студентів"),
+                             report::inDocuments(QString()),
+                             {tr("Таблиця CSV (*.csv *.txt)"), tr("Усі файли (*)")},
+                             {}});
     if (path.isEmpty())
         return;
     const std::optional<QByteArray> bytes = readWhole(path, qint64(group::maxListBytes));
@@ -555,9 +562,9 @@ void TForm7::Button1Click()
     const group::StudentList list = group::readStudentList(
         std::string_view(bytes->constData(), std::size_t(bytes->size())), group::ListSource::Csv);
     if (!list.error.empty()) {
-        controls::reportError(tr("Не вдалося прочитати список «%1»: %2")
-                                  .arg(QDir::toNativeSeparators(path),
-                                       QString::fromStdString(list.error)));
+        controls::reportError(
+            tr("Не вдалося прочитати список «%1»: %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(list.error)));
         return;
     }
     QStringList names;
@@ -580,9 +587,11 @@ void TForm7::Button3Click()
 
 void TForm7::Button4Click()
 {
-    const QString path = report::askOpenPath(
-        {this, tr("Відкрити групу"), report::inDocuments(QString()),
-         {tr("Група Tolvik (*.tolvik-group)")}, {}});
+    const QString path = report::askOpenPath({this,
+                                              tr("Відкрити групу"),
+                                              report::inDocuments(QString()),
+                                              {tr("Група Tolvik (*.tolvik-group)")},
+                                              {}});
     if (!path.isEmpty())
         openGroup(path);
 }
@@ -590,7 +599,8 @@ void TForm7::Button4Click()
 void TForm7::Button5Click()
 {
     if (const group::Group *g = currentGroup()) {
-        report::saveDocument(this, tr("Зберегти групу"), suggestedName(tr("група"), QStringLiteral("tolvik-group")),
+        report::saveDocument(this, tr("Зберегти групу"),
+                             suggestedName(tr("група"), QStringLiteral("tolvik-group")),
                              {tr("Група Tolvik (*.tolvik-group)"), QStringLiteral("tolvik-group")},
                              [g] { return QByteArray::fromStdString(group::write(*g)); });
     }
@@ -599,58 +609,65 @@ void TForm7::Button5Click()
 void TForm7::Button6Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти картки"), suggestedName(tr("картки"), QStringLiteral("pdf")),
-                             {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
-                             [this, g] { return report::pdf(instructor::cardsSheet(*g, separator())); });
+        report::saveDocument(
+            this, tr("Зберегти картки"), suggestedName(tr("картки"), QStringLiteral("pdf")),
+            {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
+            [this, g] { return report::pdf(instructor::cardsSheet(*g, separator())); });
 }
 
 void TForm7::Button7Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти картки"), suggestedName(tr("картки"), QStringLiteral("odt")),
-                             {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
-                             [this, g] { return report::odt(instructor::cardsSheet(*g, separator())); });
+        report::saveDocument(
+            this, tr("Зберегти картки"), suggestedName(tr("картки"), QStringLiteral("odt")),
+            {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
+            [this, g] { return report::odt(instructor::cardsSheet(*g, separator())); });
 }
 
 void TForm7::Button8Click()
 {
     if (const group::Group *g = currentGroup()) {
         const report::Sheet sheet = instructor::cardsSheet(*g, separator());
-        report::printWithPreview(this, tr("Картки варіантів"),
-                                 [&sheet](QPrinter &printer) { return report::print(sheet, printer); });
+        report::printWithPreview(this, tr("Картки варіантів"), [&sheet](QPrinter &printer) {
+            return report::print(sheet, printer);
+        });
     }
 }
 
 void TForm7::Button9Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти список"), suggestedName(tr("варіанти"), QStringLiteral("csv")),
-                             {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
-                             [g] { return QByteArray::fromStdString(group::csv(group::studentTable(*g))); });
+        report::saveDocument(
+            this, tr("Зберегти список"), suggestedName(tr("варіанти"), QStringLiteral("csv")),
+            {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
+            [g] { return QByteArray::fromStdString(group::csv(group::studentTable(*g))); });
 }
 
 void TForm7::Button10Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("pdf")),
-                             {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
-                             [this, g] { return report::pdf(instructor::keySheet(*g, separator())); });
+        report::saveDocument(
+            this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("pdf")),
+            {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
+            [this, g] { return report::pdf(instructor::keySheet(*g, separator())); });
 }
 
 void TForm7::Button11Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("odt")),
-                             {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
-                             [this, g] { return report::odt(instructor::keySheet(*g, separator())); });
+        report::saveDocument(
+            this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("odt")),
+            {tr("Документ ODT (*.odt)"), QStringLiteral("odt")},
+            [this, g] { return report::odt(instructor::keySheet(*g, separator())); });
 }
 
 void TForm7::Button12Click()
 {
     if (const group::Group *g = currentGroup())
-        report::saveDocument(this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("csv")),
-                             {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
-                             [g] { return QByteArray::fromStdString(group::csv(group::keyTable(*g))); });
+        report::saveDocument(
+            this, tr("Зберегти ключ"), suggestedName(tr("ключ"), QStringLiteral("csv")),
+            {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
+            [g] { return QByteArray::fromStdString(group::csv(group::keyTable(*g))); });
 }
 
 void TForm7::Button13Click()
@@ -672,7 +689,8 @@ void TForm7::checkWorks(bool folder)
     if (m_useTolerance->isChecked()) {
         double percent = 0;
         try {
-            percent = core::readNumber(m_tolerance->text().toStdString(), separator().toStdString());
+            percent =
+                core::readNumber(m_tolerance->text().toStdString(), separator().toStdString());
         } catch (const core::LabError &) {
             percent = -1;
         }
@@ -684,7 +702,8 @@ void TForm7::checkWorks(bool folder)
         }
         options.tolerance = percent / 100;
     }
-    const QStringList chosen = worksDialog() ? worksDialog()(this, folder) : systemWorksDialog(this, folder);
+    const QStringList chosen =
+        worksDialog() ? worksDialog()(this, folder) : systemWorksDialog(this, folder);
     if (chosen.isEmpty())
         return;
     std::vector<std::string> paths;
@@ -705,24 +724,27 @@ void TForm7::showCheck(const group::Table &table)
 
 void TForm7::Button15Click()
 {
-    report::saveDocument(this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("csv")),
+    report::saveDocument(this, tr("Зберегти перевірку"),
+                         suggestedName(tr("перевірка"), QStringLiteral("csv")),
                          {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
                          [this] { return QByteArray::fromStdString(group::csv(m_check)); });
 }
 
 void TForm7::Button16Click()
 {
-    report::saveDocument(this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("csv")),
+    report::saveDocument(this, tr("Зберегти перевірку"),
+                         suggestedName(tr("перевірка"), QStringLiteral("csv")),
                          {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
                          [this] { return instructor::spreadsheetCsv(m_check, separator()); });
 }
 
 void TForm7::Button17Click()
 {
-    report::saveDocument(this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("pdf")),
-                         {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")}, [this] {
-                             return report::pdf(instructor::checkSheet(m_checkGroupName, m_check, separator()));
-                         });
+    report::saveDocument(
+        this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("pdf")),
+        {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")}, [this] {
+            return report::pdf(instructor::checkSheet(m_checkGroupName, m_check, separator()));
+        });
 }
 
 void TForm7::Button18Click()

@@ -116,8 +116,8 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     // The number of the student's variant card, added after the other
     // fields: last in the tab order too.
     m_variant = line("Edit4", tr("Варіант"));
-    m_variant->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_variant));
+    m_variant->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_variant));
     m_variant->setAccessibleDescription(tr("Номер варіанта з картки, яку дав викладач"));
     m_variant->setToolTip(m_variant->accessibleDescription());
     column->addWidget(student);

@@ -17,12 +17,13 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The dialog "Звіт про лабораторну роботу": the student, the group, the
-// date, the instructor, the variant of the instructor's card, an answer under each control question, the
+// date, the instructor, an answer under each control question, the
 // conclusion, and ticks for the report's sections; then the report saved
 // as ODT or PDF, or printed after a preview. There is one of it, owned by
 // the main window and only hidden when closed, so that what the student
 // typed stays for the rest of the session. The window's content comes from
 // its owner: the dialog gives its fields, the owner builds the report.
+// After the other fields comes the number of the instructor's variant card.
 class TForm5 : public QDialog
 {
     Q_OBJECT

@@ -187,8 +187,8 @@ class Writer
     void cardPage(const Sheet &sheet, std::size_t first, bool onFirstPage)
     {
         const int columns = std::max(1, sheet.cardColumns);
-        const std::size_t count =
-            std::min(sheet.cards.size() - first, std::size_t(columns * std::max(1, sheet.cardRows)));
+        const std::size_t count = std::min(sheet.cards.size() - first,
+                                           std::size_t(columns * std::max(1, sheet.cardRows)));
         const int rows = int((count + std::size_t(columns) - 1) / std::size_t(columns));
         block(Qt::AlignLeft, 0, 0);
         QTextTableFormat format;

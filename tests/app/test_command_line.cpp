@@ -101,17 +101,16 @@ void TestCommandLine::instructor_data()
     QTest::newRow("option") << QStringList{"--instructor"} << Outcome::Run << true << QString();
     QTest::newRow("group file") << QStringList{"ІП-31.tolvik-group"} << Outcome::Run << true
                                 << "ІП-31.tolvik-group";
-    QTest::newRow("option and group file")
-        << QStringList{"--instructor", "a.TOLVIK-GROUP"} << Outcome::Run << true
-        << "a.TOLVIK-GROUP";
-    QTest::newRow("work file alone") << QStringList{"a.tolvik"} << Outcome::Run << false
-                                     << QString();
+    QTest::newRow("option and group file") << QStringList{"--instructor", "a.TOLVIK-GROUP"}
+                                           << Outcome::Run << true << "a.TOLVIK-GROUP";
+    QTest::newRow("work file alone")
+        << QStringList{"a.tolvik"} << Outcome::Run << false << QString();
     QTest::newRow("option and work file")
         << QStringList{"--instructor", "a.tolvik"} << Outcome::Refused << false << QString();
     QTest::newRow("two group files") << QStringList{"a.tolvik-group", "b.tolvik-group"}
                                      << Outcome::Refused << false << QString();
-    QTest::newRow("work and group file") << QStringList{"a.tolvik", "b.tolvik-group"}
-                                         << Outcome::Refused << false << QString();
+    QTest::newRow("work and group file")
+        << QStringList{"a.tolvik", "b.tolvik-group"} << Outcome::Refused << false << QString();
 }
 
 void TestCommandLine::instructor()
