@@ -44,8 +44,21 @@ const OptionText instructorOption{
     QT_TRANSLATE_NOOP("CommandLine",
                       "Набір викладача замість вікна студента: варіанти групи,\n"
                       "                      картки, ключ відповідей, перевірка робіт.")};
-const OptionText *const options[] = {&helpOption, &versionOption, &highContrastOption,
-                                     &languageOption, &instructorOption};
+const OptionText checkOption{
+    {QStringLiteral("check")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Перевірити роботи студентів (*.tolvik, файли або теки)\n"
+                      "                      за файлом групи й вивести таблицю без вікна:\n"
+                      "                      --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА...")};
+const OptionText toleranceOption{
+    {QStringLiteral("tolerance")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "З --check: результат правильний, коли відрізняється від\n"
+                      "                      ключа не більше ніж на стільки відсотків (0,5);\n"
+                      "                      без нього — коли збігається з ключем до цифри."),
+    "ВІДСОТКИ"};
+const OptionText *const options[] = {&helpOption,     &versionOption, &highContrastOption,
+                                     &languageOption, &instructorOption, &checkOption, &toleranceOption};
 
 // The texts' context for the translation tools.
 class Texts
@@ -78,6 +91,10 @@ QString helpText()
             shown += QChar(' ') + QLatin1String(option->valueName);
         text += QStringLiteral("  %1%2\n").arg(shown, -20).arg(Texts::tr(option->description));
     }
+    text += Texts::tr("\nПеревірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить\n"
+                      "таблицю з табуляціями, рядок на роботу, і завершується з кодом 0, або з\n"
+                      "кодом 2, коли файл групи не прочитати. Вікно не відкривається.\n")
+                .arg(QLatin1String(build::name));
     text += Texts::tr(
         "\nФайл роботи (*.tolvik) — текст JSON у UTF-8 з усім, що видно у вікні й набрано\n"
         "у звіті. Ctrl+S — «Зберегти роботу…», Ctrl+O — «Відкрити роботу…» (на будь-якій\n"
@@ -141,6 +158,31 @@ CommandLine refused(const QString &reason)
     return result;
 }
 
+// --check GROUP.tolvik-group FILE_OR_FOLDER... [--tolerance PERCENT]
+CommandLine checkCommandLine(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2 ||
+        !positional.first().endsWith(QStringLiteral(".tolvik-group"), Qt::CaseInsensitive))
+        return refused(Texts::tr("«--check» бере файл групи *.tolvik-group і за ним файли робіт "
+                                 "*.tolvik або теки з ними"));
+    CommandLine result;
+    result.outcome = CommandLine::Outcome::Check;
+    result.groupFile = positional.first();
+    result.checkPaths = positional.mid(1);
+    if (parser.isSet(toleranceOption.names.first())) {
+        QString value = parser.value(toleranceOption.names.first()).trimmed();
+        value.replace(QChar(','), QChar('.'));
+        bool ok = false;
+        const double percent = value.toDouble(&ok);
+        if (!ok || !(percent >= 0) || percent > 100)
+            return refused(Texts::tr("«--tolerance» бере число відсотків від 0 до 100, а не «%1»")
+                               .arg(parser.value(toleranceOption.names.first())));
+        result.tolerance = percent / 100;
+    }
+    return result;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -156,6 +198,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
+    if (parser.isSet(checkOption.names.first()) && !parser.isSet(helpOption.names.first()) &&
+        !parser.isSet(versionOption.names.first()))
+        return checkCommandLine(parser);
+    if (parser.isSet(toleranceOption.names.first()))
+        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
     // One work file or one group file, known by its suffix; nothing else.
     const QStringList positional = parser.positionalArguments();
     const bool instructor = parser.isSet(instructorOption.names.first());

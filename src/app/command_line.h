@@ -5,7 +5,9 @@
 // The command line. Without arguments the program simply starts; it also
 // knows --help, --version, --high-contrast, --language and --instructor,
 // takes one work file (FILE.tolvik) or one group file (FILE.tolvik-group,
-// which opens the instructor's kit) to open, and refuses anything else. It is read before
+// which opens the instructor's kit) to open, checks students' works against
+// their group without a window (--check GROUP.tolvik-group FILE_OR_FOLDER...,
+// with --tolerance PERCENT), and refuses anything else. It is read before
 // the application object exists, so that --help and --version work without
 // a display; their texts are in the language installed when it is read.
 
@@ -22,6 +24,7 @@ struct CommandLine
         Help,    // print the help and end
         Version, // print the version and end
         Refused, // print why the arguments are refused and end with refusedExitCode
+        Check,   // check works against a group, print the table and end (check_command.h)
     };
 
     Outcome outcome = Outcome::Run;
@@ -29,8 +32,10 @@ struct CommandLine
     QString language;          // --language: the language chosen for this run, or empty
     QString workFile;          // the work file to open once the window shows, as given
     bool instructor = false;   // --instructor or a group file: the instructor's kit instead
-    QString groupFile;         // the group file to open in the instructor's kit, as given
     QString text;              // the help, the version or the refusal, with its line ends
+    QString groupFile;         // the group file of --check, or to open in the kit, as given
+    QStringList checkPaths;    // --check: the work files and folders, as given
+    double tolerance = 0;      // --check --tolerance: a fraction (0.005 for 0.5 %); 0 exact
 };
 
 // The exit code of a refused command line (0 after --help and --version).

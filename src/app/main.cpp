@@ -8,6 +8,7 @@
 #include "about/tform2.h"
 #include "app/application.h"
 #include "app/build_info.h"
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/high_contrast.h"
 #include "app/instructor_start.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
         // again once its translation is installed.
         QCoreApplication core(argc, argv);
         language::install(core, language::chosen(commandLine.language));
+        if (commandLine.outcome == app::CommandLine::Outcome::Check)
+            return app::runCheck(commandLine);
         return app::finishCommandLine(app::parseCommandLine(arguments));
     }
 

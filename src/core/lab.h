@@ -20,6 +20,8 @@ struct CoilReadings
     double frequency = 0; // f, Hz
     double dcVoltage = 0; // U=, V
     double dcCurrent = 0; // I=, A
+
+    bool operator==(const CoilReadings &) const = default;
 };
 
 struct CoilParameters

@@ -73,7 +73,7 @@ struct WorkCheck
     std::optional<int> foundVariant;   // the variant whose readings the work holds
     std::string otherStudent;          // that variant's student, when not this one
     bool otherGroup = false;           // the typed group is not this group's
-    std::string capacitance;           // C of the circuit page, as the work holds it
+    std::string capacitance; // C of the circuit page: number text with a point, or as typed
     std::array<ResultCheck, checkedResults> results;
     Consistency consistency = Consistency::Unchecked;
     Parts parts;

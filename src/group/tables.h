@@ -43,8 +43,10 @@ Table studentTable(const Group &group);
 // The key: number, student, the readings, C рез as typed, the six coil
 // results, the circuit's twelve at C рез and at C initial, f0, Q, Δf.
 Table keyTable(const Group &group);
-// The check: one row per work.
-Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &options);
+// The check: one row per work; the values inside its texts ("125,1 замість
+// 125") with the separator given.
+Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &options,
+                 std::string_view separator = ".");
 
 std::string csv(const Table &table);
 // Numbers with the separator given.
