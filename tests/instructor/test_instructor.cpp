@@ -189,10 +189,11 @@ void TestInstructor::generateSaveAndReopen()
     QCOMPARE(made.variants.size(), std::size_t(3));
     QCOMPARE(made.seed, 20261218u);
 
-    const QByteArray bytes = saved("Button5", "ЕП-21");
+    saved("Button5", "ЕП-21");
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-    QVERIFY(bytes.contains("\"tolvik-group\""));
-    QVERIFY(QFile::exists(dir.filePath("ЕП-21.tolvik-group"))); // the suffix added
+    QFile file(dir.filePath("ЕП-21.tolvik-group")); // the suffix added
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"tolvik-group\""));
 
     // The same inputs give the same variants; the file gives them back.
     TForm7 again;
@@ -208,9 +209,9 @@ void TestInstructor::generateSaveAndReopen()
 
 void TestInstructor::badInputChangesNothing_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("said"); // a part of the message
+    QTest::addColumn<QString>("control"); // or controls, "Edit4,Edit5"
+    QTest::addColumn<QString>("text");    // or their texts, "0,05|0,1"
+    QTest::addColumn<QString>("said");    // a part of the message
 
     QStringList many;
     for (int i = 0; i <= 1000; ++i)
@@ -226,7 +227,8 @@ void TestInstructor::badInputChangesNothing_data()
     QTest::newRow("not a number") << "Edit4"
                                   << "0,4x"
                                   << "0,4x";
-    QTest::newRow("no C рез the settings page takes") << "Edit5" << local("40") << "C рез";
+    QTest::newRow("no C рез the settings page takes")
+        << "Edit4,Edit5" << local("0,05|0,1") << "C рез";
     QTest::newRow("meters' digits") << "Edit14"
                                     << "9"
                                     << "«9»";
@@ -248,10 +250,13 @@ void TestInstructor::badInputChangesNothing()
         return;
     const group::Group made = *kit->shownGroup();
     const QStringList table = gridTexts(part<QTableWidget>("StringGrid1"));
-    if (control.startsWith("Memo"))
+    if (control.startsWith("Memo")) {
         part<QPlainTextEdit>(qPrintable(control))->setPlainText(text);
-    else
-        type(qPrintable(control), text);
+    } else {
+        const QStringList controls = control.split(',');
+        for (int i = 0; i < controls.size(); ++i)
+            type(qPrintable(controls[i]), controls.size() > 1 ? text.split('|').value(i) : text);
+    }
     for (const char *button : {"Button3", "Button6", "Button5"}) {
         errors.clear();
         QVERIFY(saved(button, "bad").isEmpty());
