@@ -2848,10 +2848,6 @@ Restore the work from the automatic copy “%1”?</translation>
         <translation>The circuit: U = %1 V</translation>
     </message>
     <message>
-        <source>С початкова = %1 мкФ,  С кінцева = %2 мкФ</source>
-        <translation>C initial = %1 µF,  C final = %2 µF</translation>
-    </message>
-    <message>
         <source>Крок зміни С = %1 мкФ</source>
         <translation>Step of C = %1 µF</translation>
     </message>
@@ -2894,6 +2890,14 @@ Restore the work from the automatic copy “%1”?</translation>
     <message>
         <source>роботи групи</source>
         <translation>the group&apos;s works</translation>
+    </message>
+    <message>
+        <source>С початкова = %1 мкФ</source>
+        <translation>C initial = %1 µF</translation>
+    </message>
+    <message>
+        <source>С кінцева = %1 мкФ</source>
+        <translation>C final = %1 µF</translation>
     </message>
 </context>
 </TS>

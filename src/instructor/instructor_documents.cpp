@@ -7,6 +7,7 @@
 #include "group/answer_key.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -78,9 +79,8 @@ QStringList cardLines(const group::Group &g, const group::Variant &v, const QStr
             .arg(reading(r.dcVoltage, separator), reading(r.dcCurrent, separator)),
         QCoreApplication::translate("instructor", "Дослідження кола: U = %1 В")
             .arg(reading(v.voltage, separator)),
-        QCoreApplication::translate("instructor", "С початкова = %1 мкФ,  С кінцева = %2 мкФ")
-            .arg(v.cInitial)
-            .arg(v.cFinal),
+        QCoreApplication::translate("instructor", "С початкова = %1 мкФ").arg(v.cInitial),
+        QCoreApplication::translate("instructor", "С кінцева = %1 мкФ").arg(v.cFinal),
         QCoreApplication::translate("instructor", "Крок зміни С = %1 мкФ")
             .arg(q(group::stepText(v.step, separator.toStdString()))),
     };
@@ -104,6 +104,7 @@ report::Sheet keySheet(const group::Group &g, const QString &separator)
         << QCoreApplication::translate("instructor", "Група: %1").arg(q(g.name))
         << QCoreApplication::translate("instructor", "Зерно: %1").arg(q(group::seedText(g.seed)));
     sheet.landscape = true;
+    sheet.pointSize = 10;
 
     report::Table coil{
         QCoreApplication::translate("instructor",
@@ -151,6 +152,7 @@ report::Sheet checkSheet(const QString &groupName, const group::Table &check,
     sheet.title = QCoreApplication::translate("instructor", "Перевірка робіт");
     sheet.lines << QCoreApplication::translate("instructor", "Група: %1").arg(groupName);
     sheet.landscape = true;
+    sheet.pointSize = 9;
     // A page takes about a dozen columns: the first two (the work and the
     // student) head every part of a wider table.
     constexpr std::size_t kept = 2;
@@ -191,8 +193,13 @@ report::Sheet checkSheet(const QString &groupName, const group::Table &check,
 QString cellText(const group::Cell &cell, const QString &separator)
 {
     QString text = q(cell.text);
-    if (cell.number)
+    if (cell.number) {
         text.replace(QLatin1Char('.'), separator);
+    } else {
+        // Numbers within a text ("177.75 замість 195.52") too.
+        static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+        text.replace(point, separator);
+    }
     return text;
 }
 

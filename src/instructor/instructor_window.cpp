@@ -90,7 +90,19 @@ class GridItem : public QTableWidgetItem
     double m_value;
 };
 
-void fillGrid(QTableWidget &grid, const group::Table &table, const QString &separator)
+// The check's first column names each work by its path: the window and the
+// PDF show the file's name, the path is its tooltip.
+group::Table withFileNames(group::Table table)
+{
+    for (group::Row &row : table.rows) {
+        if (!row.empty() && !row[0].number)
+            row[0].text = QFileInfo(QString::fromStdString(row[0].text)).fileName().toStdString();
+    }
+    return table;
+}
+
+void fillGrid(QTableWidget &grid, const group::Table &table, const QString &separator,
+              const group::Table *full = nullptr)
 {
     const bool sorting = grid.isSortingEnabled();
     grid.setSortingEnabled(false);
@@ -104,9 +116,11 @@ void fillGrid(QTableWidget &grid, const group::Table &table, const QString &sepa
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             const group::Cell &cell = table.rows[r][c];
-            grid.setItem(int(r), int(c),
-                         new GridItem(instructor::cellText(cell, separator), cell.number,
-                                      cell.number ? std::strtod(cell.text.c_str(), nullptr) : 0));
+            auto *item = new GridItem(instructor::cellText(cell, separator), cell.number,
+                                      cell.number ? std::strtod(cell.text.c_str(), nullptr) : 0);
+            if (full && c == 0)
+                item->setToolTip(QString::fromStdString(full->rows[r][0].text));
+            grid.setItem(int(r), int(c), item);
         }
     }
     grid.resizeColumnsToContents();
@@ -716,7 +730,7 @@ void TForm7::checkWorks(bool folder)
 void TForm7::showCheck(const group::Table &table)
 {
     m_check = table;
-    fillGrid(*m_checkGrid, table, separator());
+    fillGrid(*m_checkGrid, withFileNames(table), separator(), &table);
     for (QPushButton *b : m_checkButtons)
         b->setEnabled(true);
     m_pages->setCurrentIndex(1);
@@ -740,16 +754,18 @@ void TForm7::Button16Click()
 
 void TForm7::Button17Click()
 {
-    report::saveDocument(
-        this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("pdf")),
-        {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")}, [this] {
-            return report::pdf(instructor::checkSheet(m_checkGroupName, m_check, separator()));
-        });
+    report::saveDocument(this, tr("Зберегти перевірку"),
+                         suggestedName(tr("перевірка"), QStringLiteral("pdf")),
+                         {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")}, [this] {
+                             return report::pdf(instructor::checkSheet(
+                                 m_checkGroupName, withFileNames(m_check), separator()));
+                         });
 }
 
 void TForm7::Button18Click()
 {
-    const report::Sheet sheet = instructor::checkSheet(m_checkGroupName, m_check, separator());
+    const report::Sheet sheet =
+        instructor::checkSheet(m_checkGroupName, withFileNames(m_check), separator());
     report::printWithPreview(this, tr("Перевірка робіт"),
                              [&sheet](QPrinter &printer) { return report::print(sheet, printer); });
 }

@@ -197,7 +197,6 @@ class Writer
         format.setBorder(0.75);
         format.setBorderBrush(Qt::black);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Dashed);
-        format.setBorderCollapse(true);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         QList<QTextLength> widths;
         for (int c = 0; c < columns; ++c)
@@ -620,7 +619,9 @@ std::unique_ptr<QTextDocument> sheetDocument(const Sheet &sheet, FigureForm form
                                              const QSizeF &pageSize, QPaintDevice *device = nullptr)
 {
     auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(bodyFont());
+    QFont font = bodyFont();
+    font.setPointSizeF(sheet.pointSize);
+    doc->setDefaultFont(font);
     doc->setPageSize(pageSize);
     doc->setDocumentMargin(pageMargin);
     doc->setMetaInformation(QTextDocument::DocumentTitle, sheet.title);

@@ -132,6 +132,7 @@ struct Sheet
     int cardColumns = 2;
     int cardRows = 4;
     bool landscape = false; // the PDF's and the printout's pages
+    qreal pointSize = 12;   // of the text; wide tables take a smaller one
 };
 
 QByteArray odt(const Sheet &sheet);
