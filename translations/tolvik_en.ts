@@ -141,6 +141,52 @@ Options:
         <source>зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik або один файл групи *.tolvik-group</source>
         <translation>unexpected argument “%1”: the program takes only one work file *.tolvik or one group file *.tolvik-group</translation>
     </message>
+    <message>
+        <source>%1: файл групи «%2» не прочитано: %3.
+</source>
+        <translation>%1: the group file “%2” was not read: %3.
+</translation>
+    </message>
+    <message>
+        <source>Перевірити роботи студентів (*.tolvik, файли або теки)
+                      за файлом групи й вивести таблицю без вікна:
+                      --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА...</source>
+        <translation>Check students&apos; works (*.tolvik, files or folders)
+                      against a group file and print a table, no window:
+                      --check GROUP.tolvik-group FILE_OR_FOLDER...</translation>
+    </message>
+    <message>
+        <source>З --check: результат правильний, коли відрізняється від
+                      ключа не більше ніж на стільки відсотків (0,5);
+                      без нього — коли збігається з ключем до цифри.</source>
+        <translation>With --check: a result is correct when it differs from
+                      the key by at most this many per cent (0.5);
+                      without it, when it equals the key digit for digit.</translation>
+    </message>
+    <message>
+        <source>
+Перевірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить
+таблицю з табуляціями, рядок на роботу, і завершується з кодом 0, або з
+кодом 2, коли файл групи не прочитати. Вікно не відкривається.
+</source>
+        <translation>
+Checking works: %1 --check GROUP.tolvik-group FILE_OR_FOLDER... prints a
+tab-separated table, one row per work, and exits with code 0, or with code 2
+when the group file cannot be read. No window is opened.
+</translation>
+    </message>
+    <message>
+        <source>«--check» бере файл групи *.tolvik-group і за ним файли робіт *.tolvik або теки з ними</source>
+        <translation>“--check” takes a group file *.tolvik-group followed by work files *.tolvik or folders holding them</translation>
+    </message>
+    <message>
+        <source>«--tolerance» бере число відсотків від 0 до 100, а не «%1»</source>
+        <translation>“--tolerance” takes a number of per cent from 0 to 100, not “%1”</translation>
+    </message>
+    <message>
+        <source>параметр «--tolerance» діє лише з «--check»</source>
+        <translation>the option “--tolerance” works only with “--check”</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2005,6 +2051,506 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
     <message>
         <source>f, Гц</source>
         <translation>f, Hz</translation>
+    </message>
+</context>
+<context>
+    <name>group</name>
+    <message>
+        <source>файл більший за %1 МіБ</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>Zк</source>
+        <translation>Zcoil</translation>
+    </message>
+    <message>
+        <source>Rк</source>
+        <translation>Rcoil</translation>
+    </message>
+    <message>
+        <source>Xк</source>
+        <translation>Xcoil</translation>
+    </message>
+    <message>
+        <source>Lк</source>
+        <translation>Lcoil</translation>
+    </message>
+    <message>
+        <source>cos φк</source>
+        <translation>cos φcoil</translation>
+    </message>
+    <message>
+        <source>C рез</source>
+        <translation>Cres</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Uк</source>
+        <translation>Ucoil</translation>
+    </message>
+    <message>
+        <source>Uс</source>
+        <translation>UC</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Qк</source>
+        <translation>Qcoil</translation>
+    </message>
+    <message>
+        <source>Qс</source>
+        <translation>QC</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Xс</source>
+        <translation>XC</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>cos φ</source>
+        <translation>cos φ</translation>
+    </message>
+    <message>
+        <source>φ</source>
+        <translation>φ</translation>
+    </message>
+    <message>
+        <source>f0</source>
+        <translation>f0</translation>
+    </message>
+    <message>
+        <source>Добротність</source>
+        <translation>Quality factor</translation>
+    </message>
+    <message>
+        <source>Δf</source>
+        <translation>Δf</translation>
+    </message>
+    <message>
+        <source>файл не вдається прочитати: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>порожнє</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>довше за %1 знаків (%2)</source>
+        <translation>is longer than %1 characters (%2)</translation>
+    </message>
+    <message>
+        <source>містить керівний знак (табуляцію чи кінець рядка)</source>
+        <translation>holds a control character (a tab or a line end)</translation>
+    </message>
+    <message>
+        <source>у полі «%1» %2</source>
+        <extracomment>%1 names a place in the group file; %2 says what is wrong there.</extracomment>
+        <translation>the field “%1” %2</translation>
+    </message>
+    <message>
+        <source>немає</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>очікується об&apos;єкт</source>
+        <translation>should be an object</translation>
+    </message>
+    <message>
+        <source>очікується число</source>
+        <translation>should be a number</translation>
+    </message>
+    <message>
+        <source>очікується ціле число від %1 до %2</source>
+        <translation>should be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>очікується текст</source>
+        <translation>should be a text</translation>
+    </message>
+    <message>
+        <source>очікується пара чисел [найменше, найбільше]</source>
+        <translation>should be a pair of numbers [lowest, highest]</translation>
+    </message>
+    <message>
+        <source>очікується число, більше за 0 і не більше за 1000000</source>
+        <translation>should be a number above 0 and at most 1000000</translation>
+    </message>
+    <message>
+        <source>має більше значущих цифр, ніж показують прилади (%1)</source>
+        <translation>has more significant digits than the meters show (%1)</translation>
+    </message>
+    <message>
+        <source>очікується число, кратне 5</source>
+        <translation>should be a multiple of 5</translation>
+    </message>
+    <message>
+        <source>очікується крок зі списку сторінки «Настройка»</source>
+        <translation>should be a step from the list of the page “Settings”</translation>
+    </message>
+    <message>
+        <source>показання дають Rк, не менший за Zк: котушки з такими не буває</source>
+        <translation>has readings giving an Rcoil not below Zcoil: no coil gives such readings</translation>
+    </message>
+    <message>
+        <source>показання не рахуються: %1</source>
+        <translation>has readings the program cannot compute: %1</translation>
+    </message>
+    <message>
+        <source>C рез=%1 мкФ не лежить між «С початкова» і «С кінцева» (%2 і %3 мкФ)</source>
+        <translation>has Cres=%1 µF outside “C initial” and “C final” (%2 and %3 µF)</translation>
+    </message>
+    <message>
+        <source>очікується ціле число від 0 до 18446744073709551615 у лапках</source>
+        <translation>should be a whole number from 0 to 18446744073709551615 in quotes</translation>
+    </message>
+    <message>
+        <source>очікується список від 1 до %1 варіантів</source>
+        <translation>should be a list of 1 to %1 variants</translation>
+    </message>
+    <message>
+        <source>очікується %1: варіанти йдуть по порядку</source>
+        <translation>should be %1: the variants are numbered in order</translation>
+    </message>
+    <message>
+        <source>має ті самі показання, що й варіант %1: у кожного студента вони свої</source>
+        <translation>has the same readings as variant %1: every student has readings of their own</translation>
+    </message>
+    <message>
+        <source>опір котушки R</source>
+        <translation>coil resistance R</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>індуктивність котушки L</source>
+        <translation>coil inductance L</translation>
+    </message>
+    <message>
+        <source>Гн</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>напруга випробування на змінному струмі</source>
+        <translation>voltage of the AC test</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>напруга випробування на постійному струмі</source>
+        <translation>voltage of the DC test</translation>
+    </message>
+    <message>
+        <source>вхідна напруга кола U</source>
+        <translation>input voltage U of the circuit</translation>
+    </message>
+    <message>
+        <source>частота f</source>
+        <translation>frequency f</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Діапазон «%1»: межі мають бути більшими за 0 і не більшими за 1000000 %2.</source>
+        <translation>Range “%1”: its ends must be above 0 and at most 1000000 %2.</translation>
+    </message>
+    <message>
+        <source>Діапазон «%1»: найменше значення (%2 %4) більше за найбільше (%3 %4).</source>
+        <translation>Range “%1”: the lowest value (%2 %4) is above the highest (%3 %4).</translation>
+    </message>
+    <message>
+        <source>Діапазон «%1»: у ньому немає напруги, кратної 5 В, від %2 до %3 В, яку бере поле «Uвх» сторінки «Дослідження резонансу напруг».</source>
+        <translation>Range “%1”: it holds no voltage that is a multiple of 5 V from %2 to %3 V, which the field “Uin” of the page “Voltage resonance study” takes.</translation>
+    </message>
+    <message>
+        <source>Діапазон «%1»: поле «Uвх» сторінки «Дослідження резонансу напруг» бере напругу від %2 до %3 В.</source>
+        <translation>Range “%1”: the field “Uin” of the page “Voltage resonance study” takes a voltage from %2 to %3 V.</translation>
+    </message>
+    <message>
+        <source>Діапазони «%1» і «%2» дають C рез від %3 до %4 мкФ, а сторінка «Настройка» (С початкова до %5 мкФ, С кінцева до %6 мкФ) лишає місце для розгортки довкола C рез лише від %7 до %8 мкФ: </source>
+        <translation>The ranges “%1” and “%2” give Cres from %3 to %4 µF, but the page “Settings” (C initial up to %5 µF, C final up to %6 µF) leaves room for a sweep around Cres only from %7 to %8 µF: </translation>
+    </message>
+    <message>
+        <source>збільште L або f.</source>
+        <translation>raise L or f.</translation>
+    </message>
+    <message>
+        <source>зменште L або f.</source>
+        <translation>lower L or f.</translation>
+    </message>
+    <message>
+        <source>Назва групи: %1.</source>
+        <translation>The group’s name %1.</translation>
+    </message>
+    <message>
+        <source>Список студентів порожній: додайте хоча б одне ім&apos;я.</source>
+        <translation>The list of students is empty: add at least one name.</translation>
+    </message>
+    <message>
+        <source>У списку %1 студентів, а група може мати не більше %2.</source>
+        <translation>The list holds %1 students; a group can have at most %2.</translation>
+    </message>
+    <message>
+        <source>Студент %1 у списку: ім&apos;я %2.</source>
+        <translation>Student %1 of the list: the name %2.</translation>
+    </message>
+    <message>
+        <source>Кількість значущих цифр приладів має бути від %1 до %2.</source>
+        <translation>The meters’ significant digits must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Із цих діапазонів не вдається скласти варіант %1: показання повторюють інші варіанти або C рез виходить за межі від %2 до %3 мкФ. Розширте діапазони або додайте значущу цифру приладам.</source>
+        <translation>These ranges cannot give variant %1: its readings repeat other variants or Cres leaves the bounds from %2 to %3 µF. Widen the ranges or give the meters another significant digit.</translation>
+    </message>
+    <message>
+        <source>файл порожній</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>це не файл групи: текст JSON пошкоджений або обрізаний (позиція %1: %2)</source>
+        <translation>this is not a group file: its JSON text is damaged or cut short (position %1: %2)</translation>
+    </message>
+    <message>
+        <source>це не файл групи Tolvik, а дані іншої програми</source>
+        <translation>this is not a Tolvik group file but another program’s data</translation>
+    </message>
+    <message>
+        <source>у полі «version» очікується номер версії формату</source>
+        <translation>the field “version” should be the format’s version number</translation>
+    </message>
+    <message>
+        <source>файл записано новішою версією програми (формат %1, ця програма читає формат %2 і старіші)</source>
+        <translation>the file was written by a newer version of the program (format %1; this program reads format %2 and older)</translation>
+    </message>
+    <message>
+        <source>Список більший за %1 МіБ.</source>
+        <translation>The list is larger than %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Список не в кодуванні UTF-8. У LibreOffice Calc збережіть його як «Текст CSV» з кодуванням «Юнікод (UTF-8)».</source>
+        <translation>The list is not in the UTF-8 encoding. In LibreOffice Calc save it as “Text CSV” with the character set “Unicode (UTF-8)”.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: ім&apos;я довше за %2 знаків (%3). Чи це справді ім&apos;я студента, а не весь текст в одній клітинці?</source>
+        <translation>Line %1: a name longer than %2 characters (%3). Is it really a student’s name and not a whole text in one cell?</translation>
+    </message>
+    <message>
+        <source>У списку більше %1 студентів: група може мати не більше %1.</source>
+        <translation>The list holds more than %1 students: a group can have at most %1.</translation>
+    </message>
+    <message>
+        <source>У списку немає жодного імені.</source>
+        <translation>The list holds no name.</translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation>µF</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>ВА</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>вар</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Uк~, В</source>
+        <translation>Ucoil~, V</translation>
+    </message>
+    <message>
+        <source>Ік~, А</source>
+        <translation>Icoil~, A</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>Uк=, В</source>
+        <translation>Ucoil=, V</translation>
+    </message>
+    <message>
+        <source>Ік=, А</source>
+        <translation>Icoil=, A</translation>
+    </message>
+    <message>
+        <source>Uвх, В</source>
+        <translation>Uin, V</translation>
+    </message>
+    <message>
+        <source>С початкова, мкФ</source>
+        <translation>C initial, µF</translation>
+    </message>
+    <message>
+        <source>С кінцева, мкФ</source>
+        <translation>C final, µF</translation>
+    </message>
+    <message>
+        <source>Крок зміни С, мкФ</source>
+        <translation>C step, µF</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>С для кола (C рез), мкФ</source>
+        <translation>C for the circuit (Cres), µF</translation>
+    </message>
+    <message>
+        <source>при C рез</source>
+        <translation>at Cres</translation>
+    </message>
+    <message>
+        <source>при С початкова</source>
+        <translation>at C initial</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Варіант (вказаний)</source>
+        <translation>Variant (typed)</translation>
+    </message>
+    <message>
+        <source>Варіант (за показаннями)</source>
+        <translation>Variant (from the readings)</translation>
+    </message>
+    <message>
+        <source>Показання студента</source>
+        <translation>Readings of</translation>
+    </message>
+    <message>
+        <source>Результати з власних показань</source>
+        <translation>Results from own readings</translation>
+    </message>
+    <message>
+        <source>Правильних результатів</source>
+        <translation>Correct results</translation>
+    </message>
+    <message>
+        <source>Випробування котушки</source>
+        <translation>Coil test</translation>
+    </message>
+    <message>
+        <source>Дослідження кола</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>С у колі, мкФ</source>
+        <translation>C in the circuit, µF</translation>
+    </message>
+    <message>
+        <source>Графіків побудовано</source>
+        <translation>Graphs swept</translation>
+    </message>
+    <message>
+        <source>Частотні характеристики</source>
+        <translation>Frequency characteristics</translation>
+    </message>
+    <message>
+        <source>Відповідей на питання</source>
+        <translation>Questions answered</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Зауваження</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Файл не прочитано: </source>
+        <translation>File not read: </translation>
+    </message>
+    <message>
+        <source>не знайдено</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>свої</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>правильно</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>%1: ключа немає</source>
+        <translation>%1: no key</translation>
+    </message>
+    <message>
+        <source>%1 замість %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>показання варіанта %1 студента %2</source>
+        <translation>readings of variant %1 of student %2</translation>
+    </message>
+    <message>
+        <source>робота іншої групи</source>
+        <translation>a work of another group</translation>
+    </message>
+    <message>
+        <source>вказано інший варіант</source>
+        <translation>another variant typed</translation>
+    </message>
+    <message>
+        <source>показань немає серед варіантів групи</source>
+        <translation>the readings are no variant of the group</translation>
+    </message>
+    <message>
+        <source>результати не випливають з показань роботи</source>
+        <translation>the results do not follow from the work’s readings</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ namespace group {
 
 namespace {
 
-QString tr(const char *text)
+QString groupText(const char *text)
 {
     return QCoreApplication::translate("group", text);
 }
@@ -355,15 +355,18 @@ std::vector<WorkCheck> checkWorkFiles(const Group &g, const std::vector<std::str
         if (!file.open(QIODevice::ReadOnly)) {
             WorkCheck check;
             check.file = path.toStdString();
-            check.error =
-                tr("файл не вдається прочитати: %1").arg(file.errorString()).toStdString();
+            check.error = groupText(QT_TRANSLATE_NOOP("group", "файл не вдається прочитати: %1"))
+                              .arg(file.errorString())
+                              .toStdString();
             checks.push_back(std::move(check));
             continue;
         }
         if (file.size() > qint64(work::maxFileBytes)) {
             WorkCheck check;
             check.file = path.toStdString();
-            check.error = tr("файл більший за %1 МіБ").arg(work::maxFileBytes >> 20).toStdString();
+            check.error = groupText(QT_TRANSLATE_NOOP("group", "файл більший за %1 МіБ"))
+                              .arg(work::maxFileBytes >> 20)
+                              .toStdString();
             checks.push_back(std::move(check));
             continue;
         }

@@ -32,7 +32,7 @@ namespace group {
 
 namespace {
 
-QString tr(const char *text)
+QString groupText(const char *text)
 {
     return QCoreApplication::translate("group", text);
 }
@@ -147,12 +147,15 @@ QString nameProblem(const std::string &name)
 {
     const QString text = q(name);
     if (text.trimmed().isEmpty())
-        return tr("порожнє");
+        return groupText(QT_TRANSLATE_NOOP("group", "порожнє"));
     if (std::size_t(text.size()) > maxNameChars)
-        return tr("довше за %1 знаків (%2)").arg(maxNameChars).arg(text.size());
+        return groupText(QT_TRANSLATE_NOOP("group", "довше за %1 знаків (%2)"))
+            .arg(maxNameChars)
+            .arg(text.size());
     for (QChar c : text) {
         if (c.category() == QChar::Other_Control)
-            return tr("містить керівний знак (табуляцію чи кінець рядка)");
+            return groupText(
+                QT_TRANSLATE_NOOP("group", "містить керівний знак (табуляцію чи кінець рядка)"));
     }
     return {};
 }
@@ -167,7 +170,8 @@ struct Refusal : std::runtime_error
 [[noreturn]] void refuse(const QString &where, const QString &what)
 {
     //: %1 names a place in the group file; %2 says what is wrong there.
-    throw Refusal(tr("у полі «%1» %2").arg(where, what).toStdString());
+    throw Refusal(
+        groupText(QT_TRANSLATE_NOOP("group", "у полі «%1» %2")).arg(where, what).toStdString());
 }
 
 QString at(const QString &where, const char *key)
@@ -184,14 +188,14 @@ QJsonValue member(const QJsonObject &o, const char *key, const QString &where)
 {
     const QString name = QString::fromLatin1(key);
     if (!o.contains(name))
-        refuse(at(where, key), tr("немає"));
+        refuse(at(where, key), groupText(QT_TRANSLATE_NOOP("group", "немає")));
     return o.value(name);
 }
 
 QJsonObject object(const QJsonValue &v, const QString &where)
 {
     if (!v.isObject())
-        refuse(where, tr("очікується об'єкт"));
+        refuse(where, groupText(QT_TRANSLATE_NOOP("group", "очікується об'єкт")));
     return v.toObject();
 }
 
@@ -199,7 +203,7 @@ double numberAt(const QJsonObject &o, const char *key, const QString &where)
 {
     const QJsonValue v = member(o, key, where);
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        refuse(at(where, key), tr("очікується число"));
+        refuse(at(where, key), groupText(QT_TRANSLATE_NOOP("group", "очікується число")));
     return v.toDouble();
 }
 
@@ -207,7 +211,10 @@ int wholeAt(const QJsonObject &o, const char *key, const QString &where, int low
 {
     const double d = numberAt(o, key, where);
     if (d != std::floor(d) || d < low || d > high)
-        refuse(at(where, key), tr("очікується ціле число від %1 до %2").arg(low).arg(high));
+        refuse(at(where, key),
+               groupText(QT_TRANSLATE_NOOP("group", "очікується ціле число від %1 до %2"))
+                   .arg(low)
+                   .arg(high));
     return int(d);
 }
 
@@ -215,7 +222,7 @@ std::string textAt(const QJsonObject &o, const char *key, const QString &where)
 {
     const QJsonValue v = member(o, key, where);
     if (!v.isString())
-        refuse(at(where, key), tr("очікується текст"));
+        refuse(at(where, key), groupText(QT_TRANSLATE_NOOP("group", "очікується текст")));
     const QString text = v.toString();
     if (const QString problem = nameProblem(text.toStdString()); !problem.isEmpty())
         refuse(at(where, key), problem);
@@ -230,7 +237,9 @@ Ranges readRanges(const QJsonObject &o, const QString &where)
         const QJsonArray a = v.toArray();
         if (!v.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() ||
             !std::isfinite(a[0].toDouble()) || !std::isfinite(a[1].toDouble()))
-            refuse(at(where, field.key), tr("очікується пара чисел [найменше, найбільше]"));
+            refuse(at(where, field.key),
+                   groupText(
+                       QT_TRANSLATE_NOOP("group", "очікується пара чисел [найменше, найбільше]")));
         ranges.*(field.range) = {a[0].toDouble(), a[1].toDouble()};
     }
     if (const std::string problem = checkRanges(ranges); !problem.empty())
@@ -246,37 +255,50 @@ Variant readVariant(const QJsonObject &o, const QString &where, int digits)
     const auto reading = [&](const char *key) {
         const double d = numberAt(o, key, where);
         if (!(d > 0) || d > 1e6)
-            refuse(at(where, key), tr("очікується число, більше за 0 і не більше за 1000000"));
+            refuse(at(where, key),
+                   groupText(QT_TRANSLATE_NOOP(
+                       "group", "очікується число, більше за 0 і не більше за 1000000")));
         if (meterReading(d, digits) != d)
             refuse(at(where, key),
-                   tr("має більше значущих цифр, ніж показують прилади (%1)").arg(digits));
+                   groupText(QT_TRANSLATE_NOOP(
+                                 "group", "має більше значущих цифр, ніж показують прилади (%1)"))
+                       .arg(digits));
         return d;
     };
     v.readings = {reading("acVoltage"), reading("acCurrent"), reading("frequency"),
                   reading("dcVoltage"), reading("dcCurrent")};
     v.voltage = wholeAt(o, "voltage", where, minCircuitVoltage, maxCircuitVoltage);
     if (int(v.voltage) % 5 != 0)
-        refuse(at(where, "voltage"), tr("очікується число, кратне 5"));
+        refuse(at(where, "voltage"),
+               groupText(QT_TRANSLATE_NOOP("group", "очікується число, кратне 5")));
     v.cInitial = wholeAt(o, "cInitial", where, minCInitial, maxCInitial);
     v.cFinal = wholeAt(o, "cFinal", where, minCFinal, maxCFinal);
     v.step = numberAt(o, "step", where);
     if (std::find(sweepSteps.begin(), sweepSteps.end(), v.step) == sweepSteps.end())
-        refuse(at(where, "step"), tr("очікується крок зі списку сторінки «Настройка»"));
+        refuse(at(where, "step"), groupText(QT_TRANSLATE_NOOP(
+                                      "group", "очікується крок зі списку сторінки «Настройка»")));
     double resonance = 0;
     try {
         const core::CoilParameters c = core::coilParameters(v.readings);
         if (!(c.resistance > 0 && c.resistance < c.impedance))
-            refuse(where, tr("показання дають Rк, не менший за Zк: котушки з такими не буває"));
+            refuse(where,
+                   groupText(QT_TRANSLATE_NOOP(
+                       "group", "показання дають Rк, не менший за Zк: котушки з такими не буває")));
         resonance = typedResonance(v.readings);
         answerKey(v, ".");
     } catch (const core::LabError &error) {
-        refuse(where, tr("показання не рахуються: %1").arg(q(error.message())));
+        refuse(where, groupText(QT_TRANSLATE_NOOP("group", "показання не рахуються: %1"))
+                          .arg(q(error.message())));
     }
     if (!sweepFits(v, resonance))
-        refuse(where, tr("C рез=%1 мкФ не лежить між «С початкова» і «С кінцева» (%2 і %3 мкФ)")
-                          .arg(number(resonance))
-                          .arg(v.cInitial)
-                          .arg(v.cFinal));
+        refuse(
+            where,
+            groupText(QT_TRANSLATE_NOOP(
+                          "group",
+                          "C рез=%1 мкФ не лежить між «С початкова» і «С кінцева» (%2 і %3 мкФ)"))
+                .arg(number(resonance))
+                .arg(v.cInitial)
+                .arg(v.cFinal));
     return v;
 }
 
@@ -287,8 +309,10 @@ Group readGroup(const QJsonObject &root)
     const QJsonValue seed = member(root, "seed", {});
     const auto parsed = readSeed(seed.toString().toStdString());
     if (!seed.isString() || !parsed)
-        refuse(QStringLiteral("seed"), tr("очікується ціле число від 0 до 18446744073709551615 "
-                                          "у лапках"));
+        refuse(QStringLiteral("seed"),
+               groupText(QT_TRANSLATE_NOOP("group",
+                                           "очікується ціле число від 0 до 18446744073709551615 "
+                                           "у лапках")));
     g.seed = *parsed;
     g.digits = wholeAt(root, "digits", {}, minDigits, maxDigits);
     g.ranges = readRanges(object(member(root, "ranges", {}), QStringLiteral("ranges")),
@@ -297,17 +321,24 @@ Group readGroup(const QJsonObject &root)
     const QJsonArray variants = list.toArray();
     if (!list.isArray() || variants.isEmpty() || std::size_t(variants.size()) > maxStudents)
         refuse(QStringLiteral("variants"),
-               tr("очікується список від 1 до %1 варіантів").arg(maxStudents));
+               groupText(QT_TRANSLATE_NOOP("group", "очікується список від 1 до %1 варіантів"))
+                   .arg(maxStudents));
     std::map<ReadingsKey, int> taken;
     for (qsizetype i = 0; i < variants.size(); ++i) {
         const QString where = at(QStringLiteral("variants"), i);
         Variant v = readVariant(object(variants[i], where), where, g.digits);
         if (v.number != int(i) + 1)
-            refuse(at(where, "number"), tr("очікується %1: варіанти йдуть по порядку").arg(i + 1));
+            refuse(at(where, "number"),
+                   groupText(QT_TRANSLATE_NOOP("group", "очікується %1: варіанти йдуть по порядку"))
+                       .arg(i + 1));
         const auto [place, fresh] = taken.emplace(keyOf(v.readings), v.number);
         if (!fresh)
-            refuse(where, tr("має ті самі показання, що й варіант %1: у кожного студента вони свої")
-                              .arg(place->second));
+            refuse(where,
+                   groupText(
+                       QT_TRANSLATE_NOOP(
+                           "group",
+                           "має ті самі показання, що й варіант %1: у кожного студента вони свої"))
+                       .arg(place->second));
         g.variants.push_back(std::move(v));
     }
     return g;
@@ -340,31 +371,40 @@ std::string checkRanges(const Ranges &ranges)
 {
     for (const RangeField &field : rangeFields()) {
         const Range &r = ranges.*(field.range);
-        const QString name = tr(field.name);
-        const QString unit = tr(field.unit);
+        const QString name = groupText(field.name);
+        const QString unit = groupText(field.unit);
         if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum) || !(r.minimum > 0) ||
             r.maximum > 1e6)
-            return tr("Діапазон «%1»: межі мають бути більшими за 0 і не більшими за 1000000 %2.")
+            return groupText(QT_TRANSLATE_NOOP("group", "Діапазон «%1»: межі мають бути більшими "
+                                                        "за 0 і не більшими за 1000000 %2."))
                 .arg(name, unit)
                 .toStdString();
         if (r.minimum > r.maximum)
-            return tr("Діапазон «%1»: найменше значення (%2 %4) більше за найбільше (%3 %4).")
+            return groupText(
+                       QT_TRANSLATE_NOOP(
+                           "group",
+                           "Діапазон «%1»: найменше значення (%2 %4) більше за найбільше (%3 %4)."))
                 .arg(name, number(r.minimum), number(r.maximum), unit)
                 .toStdString();
     }
     const Range &u = ranges.circuitVoltage;
     if (u.minimum > maxCircuitVoltage || u.maximum < minCircuitVoltage ||
         std::ceil(u.minimum / 5) > std::floor(u.maximum / 5))
-        return tr("Діапазон «%1»: у ньому немає напруги, кратної 5 В, від %2 до %3 В, яку бере "
-                  "поле «Uвх» сторінки «Дослідження резонансу напруг».")
-            .arg(tr(rangeFields()[4].name))
+        return groupText(QT_TRANSLATE_NOOP("group",
+                                           "Діапазон «%1»: у ньому немає напруги, кратної 5 В, від "
+                                           "%2 до %3 В, яку бере "
+                                           "поле «Uвх» сторінки «Дослідження резонансу напруг»."))
+            .arg(groupText(rangeFields()[4].name))
             .arg(minCircuitVoltage)
             .arg(maxCircuitVoltage)
             .toStdString();
     if (u.minimum < minCircuitVoltage || u.maximum > maxCircuitVoltage)
-        return tr("Діапазон «%1»: поле «Uвх» сторінки «Дослідження резонансу напруг» бере "
-                  "напругу від %2 до %3 В.")
-            .arg(tr(rangeFields()[4].name))
+        return groupText(
+                   QT_TRANSLATE_NOOP(
+                       "group",
+                       "Діапазон «%1»: поле «Uвх» сторінки «Дослідження резонансу напруг» бере "
+                       "напругу від %2 до %3 В."))
+            .arg(groupText(rangeFields()[4].name))
             .arg(minCircuitVoltage)
             .arg(maxCircuitVoltage)
             .toStdString();
@@ -372,16 +412,20 @@ std::string checkRanges(const Ranges &ranges)
     const double lowest = idealResonance(ranges.coilL.maximum, ranges.frequency.maximum);
     if (lowest > maxResonantCapacitance || highest < minResonantCapacitance) {
         const QString what =
-            tr("Діапазони «%1» і «%2» дають C рез від %3 до %4 мкФ, а сторінка «Настройка» "
-               "(С початкова до %5 мкФ, С кінцева до %6 мкФ) лишає місце для розгортки "
-               "довкола C рез лише від %7 до %8 мкФ: ")
-                .arg(tr(rangeFields()[1].name), tr(rangeFields()[5].name), number(lowest),
-                     number(highest))
+            groupText(
+                QT_TRANSLATE_NOOP(
+                    "group",
+                    "Діапазони «%1» і «%2» дають C рез від %3 до %4 мкФ, а сторінка «Настройка» "
+                    "(С початкова до %5 мкФ, С кінцева до %6 мкФ) лишає місце для розгортки "
+                    "довкола C рез лише від %7 до %8 мкФ: "))
+                .arg(groupText(rangeFields()[1].name), groupText(rangeFields()[5].name),
+                     number(lowest), number(highest))
                 .arg(maxCInitial)
                 .arg(maxCFinal)
                 .arg(number(minResonantCapacitance), number(maxResonantCapacitance));
-        return (what + (lowest > maxResonantCapacitance ? tr("збільште L або f.")
-                                                        : tr("зменште L або f.")))
+        return (what + (lowest > maxResonantCapacitance
+                            ? groupText(QT_TRANSLATE_NOOP("group", "збільште L або f."))
+                            : groupText(QT_TRANSLATE_NOOP("group", "зменште L або f."))))
             .toStdString();
     }
     return {};
@@ -423,32 +467,42 @@ MakeResult makeGroup(const std::string &name, const std::vector<std::string> &st
 {
     MakeResult result;
     if (const QString problem = nameProblem(name); !problem.isEmpty()) {
-        result.error = tr("Назва групи: %1.").arg(problem).toStdString();
+        result.error =
+            groupText(QT_TRANSLATE_NOOP("group", "Назва групи: %1.")).arg(problem).toStdString();
         return result;
     }
     if (students.empty()) {
-        result.error = tr("Список студентів порожній: додайте хоча б одне ім'я.").toStdString();
+        result.error =
+            groupText(
+                QT_TRANSLATE_NOOP("group", "Список студентів порожній: додайте хоча б одне ім'я."))
+                .toStdString();
         return result;
     }
     if (students.size() > maxStudents) {
-        result.error = tr("У списку %1 студентів, а група може мати не більше %2.")
-                           .arg(students.size())
-                           .arg(maxStudents)
-                           .toStdString();
+        result.error =
+            groupText(QT_TRANSLATE_NOOP("group",
+                                        "У списку %1 студентів, а група може мати не більше %2."))
+                .arg(students.size())
+                .arg(maxStudents)
+                .toStdString();
         return result;
     }
     for (std::size_t i = 0; i < students.size(); ++i) {
         if (const QString problem = nameProblem(students[i]); !problem.isEmpty()) {
-            result.error =
-                tr("Студент %1 у списку: ім'я %2.").arg(i + 1).arg(problem).toStdString();
+            result.error = groupText(QT_TRANSLATE_NOOP("group", "Студент %1 у списку: ім'я %2."))
+                               .arg(i + 1)
+                               .arg(problem)
+                               .toStdString();
             return result;
         }
     }
     if (digits < minDigits || digits > maxDigits) {
-        result.error = tr("Кількість значущих цифр приладів має бути від %1 до %2.")
-                           .arg(minDigits)
-                           .arg(maxDigits)
-                           .toStdString();
+        result.error =
+            groupText(QT_TRANSLATE_NOOP("group",
+                                        "Кількість значущих цифр приладів має бути від %1 до %2."))
+                .arg(minDigits)
+                .arg(maxDigits)
+                .toStdString();
         return result;
     }
     if (std::string problem = checkRanges(ranges); !problem.empty()) {
@@ -463,9 +517,12 @@ MakeResult makeGroup(const std::string &name, const std::vector<std::string> &st
         std::optional<Variant> v = drawVariant(random, ranges, digits, taken);
         if (!v) {
             result.error =
-                tr("Із цих діапазонів не вдається скласти варіант %1: показання повторюють "
-                   "інші варіанти або C рез виходить за межі від %2 до %3 мкФ. Розширте "
-                   "діапазони або додайте значущу цифру приладам.")
+                groupText(
+                    QT_TRANSLATE_NOOP(
+                        "group",
+                        "Із цих діапазонів не вдається скласти варіант %1: показання повторюють "
+                        "інші варіанти або C рез виходить за межі від %2 до %3 мкФ. Розширте "
+                        "діапазони або додайте значущу цифру приладам."))
                     .arg(i + 1)
                     .arg(number(minResonantCapacitance), number(maxResonantCapacitance))
                     .toStdString();
@@ -529,42 +586,55 @@ ReadResult read(std::string_view bytes)
 {
     ReadResult result;
     if (bytes.empty()) {
-        result.error = tr("файл порожній").toStdString();
+        result.error = groupText(QT_TRANSLATE_NOOP("group", "файл порожній")).toStdString();
         return result;
     }
     if (bytes.size() > maxFileBytes) {
-        result.error = tr("файл більший за %1 МіБ").arg(maxFileBytes >> 20).toStdString();
+        result.error = groupText(QT_TRANSLATE_NOOP("group", "файл більший за %1 МіБ"))
+                           .arg(maxFileBytes >> 20)
+                           .toStdString();
         return result;
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = tr("це не файл групи: текст JSON пошкоджений або обрізаний (позиція %1: %2)")
-                           .arg(parseError.offset)
-                           .arg(parseError.errorString())
-                           .toStdString();
+        result.error =
+            groupText(
+                QT_TRANSLATE_NOOP(
+                    "group",
+                    "це не файл групи: текст JSON пошкоджений або обрізаний (позиція %1: %2)"))
+                .arg(parseError.offset)
+                .arg(parseError.errorString())
+                .toStdString();
         return result;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() ||
         root.value(QStringLiteral("format")).toString() !=
             QString::fromLatin1(formatName.data(), qsizetype(formatName.size()))) {
-        result.error = tr("це не файл групи Tolvik, а дані іншої програми").toStdString();
+        result.error =
+            groupText(QT_TRANSLATE_NOOP("group", "це не файл групи Tolvik, а дані іншої програми"))
+                .toStdString();
         return result;
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1) {
-        result.error = tr("у полі «version» очікується номер версії формату").toStdString();
+        result.error = groupText(QT_TRANSLATE_NOOP(
+                                     "group", "у полі «version» очікується номер версії формату"))
+                           .toStdString();
         return result;
     }
     if (version.toDouble() > formatVersion) {
-        result.error = tr("файл записано новішою версією програми (формат %1, ця програма читає "
-                          "формат %2 і старіші)")
-                           .arg(version.toDouble())
-                           .arg(formatVersion)
-                           .toStdString();
+        result.error =
+            groupText(QT_TRANSLATE_NOOP(
+                          "group",
+                          "файл записано новішою версією програми (формат %1, ця програма читає "
+                          "формат %2 і старіші)"))
+                .arg(version.toDouble())
+                .arg(formatVersion)
+                .toStdString();
         return result;
     }
     try {

@@ -19,7 +19,7 @@ namespace group {
 
 namespace {
 
-QString tr(const char *text)
+QString groupText(const char *text)
 {
     return QCoreApplication::translate("group", text);
 }
@@ -119,15 +119,20 @@ StudentList readStudentList(std::string_view bytes, ListSource source)
 {
     StudentList list;
     if (bytes.size() > maxListBytes) {
-        list.error = tr("Список більший за %1 МіБ.").arg(maxListBytes >> 20).toStdString();
+        list.error = groupText(QT_TRANSLATE_NOOP("group", "Список більший за %1 МіБ."))
+                         .arg(maxListBytes >> 20)
+                         .toStdString();
         return list;
     }
     QStringDecoder decode(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (decode.hasError()) {
-        list.error = tr("Список не в кодуванні UTF-8. У LibreOffice Calc збережіть його як "
-                        "«Текст CSV» з кодуванням «Юнікод (UTF-8)».")
-                         .toStdString();
+        list.error =
+            groupText(QT_TRANSLATE_NOOP(
+                          "group",
+                          "Список не в кодуванні UTF-8. У LibreOffice Calc збережіть його як "
+                          "«Текст CSV» з кодуванням «Юнікод (UTF-8)»."))
+                .toStdString();
         return list;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -164,25 +169,31 @@ StudentList readStudentList(std::string_view bytes, ListSource source)
             continue;
         if (std::size_t(name.size()) > maxNameChars) {
             list.students.clear();
-            list.error = tr("Рядок %1: ім'я довше за %2 знаків (%3). Чи це справді ім'я "
-                            "студента, а не весь текст в одній клітинці?")
-                             .arg(lines[std::size_t(i)])
-                             .arg(maxNameChars)
-                             .arg(name.size())
-                             .toStdString();
+            list.error =
+                groupText(QT_TRANSLATE_NOOP(
+                              "group", "Рядок %1: ім'я довше за %2 знаків (%3). Чи це справді ім'я "
+                                       "студента, а не весь текст в одній клітинці?"))
+                    .arg(lines[std::size_t(i)])
+                    .arg(maxNameChars)
+                    .arg(name.size())
+                    .toStdString();
             return list;
         }
         if (list.students.size() == maxStudents) {
             list.students.clear();
-            list.error = tr("У списку більше %1 студентів: група може мати не більше %1.")
-                             .arg(maxStudents)
-                             .toStdString();
+            list.error =
+                groupText(
+                    QT_TRANSLATE_NOOP(
+                        "group", "У списку більше %1 студентів: група може мати не більше %1."))
+                    .arg(maxStudents)
+                    .toStdString();
             return list;
         }
         list.students.push_back(name.toStdString());
     }
     if (list.students.empty())
-        list.error = tr("У списку немає жодного імені.").toStdString();
+        list.error =
+            groupText(QT_TRANSLATE_NOOP("group", "У списку немає жодного імені.")).toStdString();
     return list;
 }
 

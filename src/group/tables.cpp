@@ -12,7 +12,7 @@ namespace group {
 
 namespace {
 
-std::string tr(const char *text)
+std::string groupText(const char *text)
 {
     return QCoreApplication::translate("group", text).toStdString();
 }
@@ -57,27 +57,27 @@ constexpr std::array<const char *, checkedResults> resultUnits{QT_TRANSLATE_NOOP
 
 std::string heading(std::size_t result, const char *suffix = nullptr)
 {
-    std::string h = tr(resultNames()[result]);
+    std::string h = groupText(resultNames()[result]);
     if (*resultUnits[result])
-        h += ", " + tr(resultUnits[result]);
+        h += ", " + groupText(resultUnits[result]);
     if (suffix)
-        h += " " + tr(suffix);
+        h += " " + groupText(suffix);
     return h;
 }
 
 std::vector<std::string> readingHeader()
 {
-    return {tr(QT_TRANSLATE_NOOP("group", "№")),
-            tr(QT_TRANSLATE_NOOP("group", "Студент")),
-            tr(QT_TRANSLATE_NOOP("group", "Uк~, В")),
-            tr(QT_TRANSLATE_NOOP("group", "Ік~, А")),
-            tr(QT_TRANSLATE_NOOP("group", "f, Гц")),
-            tr(QT_TRANSLATE_NOOP("group", "Uк=, В")),
-            tr(QT_TRANSLATE_NOOP("group", "Ік=, А")),
-            tr(QT_TRANSLATE_NOOP("group", "Uвх, В")),
-            tr(QT_TRANSLATE_NOOP("group", "С початкова, мкФ")),
-            tr(QT_TRANSLATE_NOOP("group", "С кінцева, мкФ")),
-            tr(QT_TRANSLATE_NOOP("group", "Крок зміни С, мкФ"))};
+    return {groupText(QT_TRANSLATE_NOOP("group", "№")),
+            groupText(QT_TRANSLATE_NOOP("group", "Студент")),
+            groupText(QT_TRANSLATE_NOOP("group", "Uк~, В")),
+            groupText(QT_TRANSLATE_NOOP("group", "Ік~, А")),
+            groupText(QT_TRANSLATE_NOOP("group", "f, Гц")),
+            groupText(QT_TRANSLATE_NOOP("group", "Uк=, В")),
+            groupText(QT_TRANSLATE_NOOP("group", "Ік=, А")),
+            groupText(QT_TRANSLATE_NOOP("group", "Uвх, В")),
+            groupText(QT_TRANSLATE_NOOP("group", "С початкова, мкФ")),
+            groupText(QT_TRANSLATE_NOOP("group", "С кінцева, мкФ")),
+            groupText(QT_TRANSLATE_NOOP("group", "Крок зміни С, мкФ"))};
 }
 
 Row readingRow(const Variant &v)
@@ -97,7 +97,8 @@ Row readingRow(const Variant &v)
 
 std::string yesNo(bool yes)
 {
-    return yes ? tr(QT_TRANSLATE_NOOP("group", "так")) : tr(QT_TRANSLATE_NOOP("group", "ні"));
+    return yes ? groupText(QT_TRANSLATE_NOOP("group", "так"))
+               : groupText(QT_TRANSLATE_NOOP("group", "ні"));
 }
 
 std::string withSeparator(std::string number, std::string_view separator)
@@ -115,14 +116,14 @@ bool looksLikeFormula(const std::string &t)
     return !t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@');
 }
 
-void appendCsv(std::string &out, const Cell &cell)
+void appendCsv(std::string &out, const Cell &cell, const CsvForm &form)
 {
     if (cell.number) {
-        out += cell.text;
+        out += withSeparator(cell.text, form.decimal);
         return;
     }
     const std::string t = looksLikeFormula(cell.text) ? "'" + cell.text : cell.text;
-    if (t.find_first_of(",\"\r\n\t") == std::string::npos &&
+    if (t.find_first_of(std::string("\"\r\n\t") + form.delimiter) == std::string::npos &&
         (t.empty() || (t.front() != ' ' && t.back() != ' '))) {
         out += t;
         return;
@@ -149,7 +150,7 @@ Table studentTable(const Group &g)
 Table keyTable(const Group &g)
 {
     Table t{readingHeader(), {}};
-    t.header.push_back(tr(QT_TRANSLATE_NOOP("group", "С для кола (C рез), мкФ")));
+    t.header.push_back(groupText(QT_TRANSLATE_NOOP("group", "С для кола (C рез), мкФ")));
     for (std::size_t i = 0; i < 6; ++i)
         t.header.push_back(heading(i));
     for (std::size_t i = 6; i < 18; ++i)
@@ -179,38 +180,40 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
                  std::string_view separator)
 {
     Table t;
-    t.header = {tr(QT_TRANSLATE_NOOP("group", "Файл")),
-                tr(QT_TRANSLATE_NOOP("group", "Студент")),
-                tr(QT_TRANSLATE_NOOP("group", "Група")),
-                tr(QT_TRANSLATE_NOOP("group", "Варіант (вказаний)")),
-                tr(QT_TRANSLATE_NOOP("group", "Варіант (за показаннями)")),
-                tr(QT_TRANSLATE_NOOP("group", "Показання студента")),
-                tr(QT_TRANSLATE_NOOP("group", "Результати з власних показань")),
-                tr(QT_TRANSLATE_NOOP("group", "Правильних результатів")),
-                tr(QT_TRANSLATE_NOOP("group", "Випробування котушки")),
-                tr(QT_TRANSLATE_NOOP("group", "Дослідження кола")),
-                tr(QT_TRANSLATE_NOOP("group", "С у колі, мкФ")),
-                tr(QT_TRANSLATE_NOOP("group", "Графіків побудовано")),
-                tr(QT_TRANSLATE_NOOP("group", "Частотні характеристики")),
-                tr(QT_TRANSLATE_NOOP("group", "Відповідей на питання")),
-                tr(QT_TRANSLATE_NOOP("group", "Висновок"))};
+    t.header = {groupText(QT_TRANSLATE_NOOP("group", "Файл")),
+                groupText(QT_TRANSLATE_NOOP("group", "Студент")),
+                groupText(QT_TRANSLATE_NOOP("group", "Група")),
+                groupText(QT_TRANSLATE_NOOP("group", "Варіант (вказаний)")),
+                groupText(QT_TRANSLATE_NOOP("group", "Варіант (за показаннями)")),
+                groupText(QT_TRANSLATE_NOOP("group", "Показання студента")),
+                groupText(QT_TRANSLATE_NOOP("group", "Результати з власних показань")),
+                groupText(QT_TRANSLATE_NOOP("group", "Правильних результатів")),
+                groupText(QT_TRANSLATE_NOOP("group", "Випробування котушки")),
+                groupText(QT_TRANSLATE_NOOP("group", "Дослідження кола")),
+                groupText(QT_TRANSLATE_NOOP("group", "С у колі, мкФ")),
+                groupText(QT_TRANSLATE_NOOP("group", "Графіків побудовано")),
+                groupText(QT_TRANSLATE_NOOP("group", "Частотні характеристики")),
+                groupText(QT_TRANSLATE_NOOP("group", "Відповідей на питання")),
+                groupText(QT_TRANSLATE_NOOP("group", "Висновок"))};
     for (std::size_t i = 0; i < std::size_t(checkedResults); ++i)
         t.header.push_back(heading(i));
-    t.header.push_back(tr(QT_TRANSLATE_NOOP("group", "Зауваження")));
+    t.header.push_back(groupText(QT_TRANSLATE_NOOP("group", "Зауваження")));
 
     for (const WorkCheck &c : checks) {
         Row row{text(c.file), text(c.student), text(c.group), text(c.typedVariant)};
         if (!c.error.empty()) {
             row.resize(t.header.size() - 1);
-            row.push_back(text(tr(QT_TRANSLATE_NOOP("group", "Файл не прочитано: ")) + c.error));
+            row.push_back(
+                text(groupText(QT_TRANSLATE_NOOP("group", "Файл не прочитано: ")) + c.error));
             t.rows.push_back(std::move(row));
             continue;
         }
         row.push_back(c.foundVariant ? whole(*c.foundVariant)
-                                     : text(tr(QT_TRANSLATE_NOOP("group", "не знайдено"))));
-        row.push_back(text(c.otherStudent.empty()
-                               ? (c.foundVariant ? tr(QT_TRANSLATE_NOOP("group", "свої")) : "")
-                               : c.otherStudent));
+                                     : text(groupText(QT_TRANSLATE_NOOP("group", "не знайдено"))));
+        row.push_back(
+            text(c.otherStudent.empty()
+                     ? (c.foundVariant ? groupText(QT_TRANSLATE_NOOP("group", "свої")) : "")
+                     : c.otherStudent));
         switch (c.consistency) {
         case Consistency::Follows:
             row.push_back(text(yesNo(true)));
@@ -241,10 +244,10 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
         for (const ResultCheck &r : c.results) {
             switch (r.mark) {
             case Mark::Correct:
-                row.push_back(text(tr(QT_TRANSLATE_NOOP("group", "правильно"))));
+                row.push_back(text(groupText(QT_TRANSLATE_NOOP("group", "правильно"))));
                 break;
             case Mark::Missing:
-                row.push_back(text(tr(QT_TRANSLATE_NOOP("group", "немає"))));
+                row.push_back(text(groupText(QT_TRANSLATE_NOOP("group", "немає"))));
                 break;
             case Mark::Wrong:
                 row.push_back(text(
@@ -267,15 +270,16 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
                     .arg(QString::fromStdString(c.otherStudent))
                     .toStdString());
         if (c.otherGroup)
-            notes.push_back(tr(QT_TRANSLATE_NOOP("group", "робота іншої групи")));
+            notes.push_back(groupText(QT_TRANSLATE_NOOP("group", "робота іншої групи")));
         if (c.foundVariant && !c.typedVariant.empty() &&
             QString::fromStdString(c.typedVariant).trimmed() != QString::number(*c.foundVariant))
-            notes.push_back(tr(QT_TRANSLATE_NOOP("group", "вказано інший варіант")));
+            notes.push_back(groupText(QT_TRANSLATE_NOOP("group", "вказано інший варіант")));
         if (!c.foundVariant)
-            notes.push_back(tr(QT_TRANSLATE_NOOP("group", "показань немає серед варіантів групи")));
-        if (c.consistency == Consistency::Differs)
             notes.push_back(
-                tr(QT_TRANSLATE_NOOP("group", "результати не випливають з показань роботи")));
+                groupText(QT_TRANSLATE_NOOP("group", "показань немає серед варіантів групи")));
+        if (c.consistency == Consistency::Differs)
+            notes.push_back(groupText(
+                QT_TRANSLATE_NOOP("group", "результати не випливають з показань роботи")));
         std::string joined;
         for (const std::string &note : notes)
             joined += (joined.empty() ? "" : "; ") + note;
@@ -285,14 +289,14 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
     return t;
 }
 
-std::string csv(const Table &table)
+std::string csv(const Table &table, const CsvForm &form)
 {
     std::string out = "\xEF\xBB\xBF";
     const auto line = [&](const Row &row) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i)
-                out += ',';
-            appendCsv(out, row[i]);
+                out += form.delimiter;
+            appendCsv(out, row[i], form);
         }
         out += "\r\n";
     };

@@ -9,8 +9,8 @@
 // LibreOffice Calc and other spreadsheets read them as numbers, and with the
 // separator given in the table a person reads.
 //
-// CSV is RFC 4180: comma-separated, CRLF, fields holding a comma, a quote or
-// a line end quoted with quotes doubled, UTF-8 with a byte order mark (so
+// CSV is RFC 4180: comma-separated, CRLF, fields holding the delimiter, a
+// quote or a line end quoted with quotes doubled, UTF-8 with a byte order mark (so
 // that Calc and Excel take it as UTF-8). A text cell that a spreadsheet
 // would take for a formula (it begins with =, +, - or @) is written after an
 // apostrophe. Tab-separated text has a tab between cells and a line end
@@ -48,7 +48,19 @@ Table keyTable(const Group &group);
 Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &options,
                  std::string_view separator = ".");
 
-std::string csv(const Table &table);
+// How a CSV file writes its cells: RFC 4180 by default (a comma between
+// cells, numbers with a point), which spreadsheets of any locale read when
+// told so and most read as they come; where the decimal sign is a comma (a
+// Ukrainian LibreOffice), Calc reads numbers as numbers only with a comma in
+// them, so that form has a semicolon between cells.
+struct CsvForm
+{
+    char delimiter = ',';
+    std::string_view decimal = ".";
+};
+inline constexpr CsvForm commaDecimalCsv{';', ","};
+
+std::string csv(const Table &table, const CsvForm &form = {});
 // Numbers with the separator given.
 std::string tabSeparated(const Table &table, std::string_view separator = ".");
 

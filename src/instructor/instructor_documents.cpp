@@ -7,7 +7,6 @@
 #include "group/answer_key.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -193,43 +192,9 @@ report::Sheet checkSheet(const QString &groupName, const group::Table &check,
 QString cellText(const group::Cell &cell, const QString &separator)
 {
     QString text = q(cell.text);
-    if (cell.number) {
+    if (cell.number)
         text.replace(QLatin1Char('.'), separator);
-    } else {
-        // Numbers within a text ("177.75 замість 195.52") too.
-        static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
-        text.replace(point, separator);
-    }
     return text;
-}
-
-QByteArray spreadsheetCsv(const group::Table &table, const QString &separator)
-{
-    const QChar fieldSeparator =
-        separator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    const auto field = [&](QString text, bool number) {
-        if (!number && !text.isEmpty() && QStringLiteral("=+-@").contains(text.front()))
-            text.prepend(QLatin1Char('\''));
-        if (text.contains(fieldSeparator) || text.contains(QLatin1Char('"')) ||
-            text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-            text.replace(QLatin1String("\""), QLatin1String("\"\""));
-            text = QLatin1Char('"') + text + QLatin1Char('"');
-        }
-        return text;
-    };
-    QStringList lines;
-    QStringList header;
-    for (const std::string &h : table.header)
-        header << field(q(h), false);
-    lines << header.join(fieldSeparator);
-    for (const group::Row &row : table.rows) {
-        QStringList cells;
-        for (const group::Cell &cell : row)
-            cells << field(cellText(cell, separator), cell.number);
-        lines << cells.join(fieldSeparator);
-    }
-    return QByteArrayLiteral("\xEF\xBB\xBF") +
-           (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
 } // namespace instructor

@@ -8,10 +8,6 @@
 // every result of every variant exactly as the program's fields show it;
 // and the check of the works. Numbers are written with the separator given
 // (the user's), the words in the language installed.
-//
-// Also the tables as a CSV that LibreOffice Calc opens with the numbers as
-// numbers under the user's regional settings: ";" between the fields where
-// the decimal separator is a comma, "," otherwise, like the charts' data.
 
 #include "group/group.h"
 #include "group/tables.h"
@@ -35,8 +31,5 @@ report::Sheet checkSheet(const QString &groupName, const group::Table &check,
 // A table's cell as the window and the documents show it: numbers with the
 // separator given.
 QString cellText(const group::Cell &cell, const QString &separator);
-
-// The table as a CSV for the spreadsheet of this computer.
-QByteArray spreadsheetCsv(const group::Table &table, const QString &separator);
 
 } // namespace instructor

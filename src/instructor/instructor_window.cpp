@@ -724,16 +724,24 @@ void TForm7::checkWorks(bool folder)
     for (const QString &path : chosen)
         paths.push_back(QDir::toNativeSeparators(path).toStdString());
     m_checkGroupName = QString::fromStdString(g->name);
-    showCheck(group::checkTable(group::checkWorkFiles(*g, paths, options), options));
+    showCheck(group::checkWorkFiles(*g, paths, options), options);
 }
 
-void TForm7::showCheck(const group::Table &table)
+void TForm7::showCheck(std::vector<group::WorkCheck> checks, const group::CheckOptions &options)
 {
-    m_check = table;
+    m_checks = std::move(checks);
+    m_checkOptions = options;
+    m_check = group::checkTable(m_checks, options);
+    const group::Table table = localCheckTable();
     fillGrid(*m_checkGrid, withFileNames(table), separator(), &table);
     for (QPushButton *b : m_checkButtons)
         b->setEnabled(true);
     m_pages->setCurrentIndex(1);
+}
+
+group::Table TForm7::localCheckTable() const
+{
+    return group::checkTable(m_checks, m_checkOptions, separator().toStdString());
 }
 
 void TForm7::Button15Click()
@@ -746,10 +754,13 @@ void TForm7::Button15Click()
 
 void TForm7::Button16Click()
 {
-    report::saveDocument(this, tr("Зберегти перевірку"),
-                         suggestedName(tr("перевірка"), QStringLiteral("csv")),
-                         {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")},
-                         [this] { return instructor::spreadsheetCsv(m_check, separator()); });
+    report::saveDocument(
+        this, tr("Зберегти перевірку"), suggestedName(tr("перевірка"), QStringLiteral("csv")),
+        {tr("Таблиця CSV (*.csv)"), QStringLiteral("csv")}, [this] {
+            const bool comma = separator() == QLatin1String(",");
+            return QByteArray::fromStdString(
+                group::csv(localCheckTable(), comma ? group::commaDecimalCsv : group::CsvForm{}));
+        });
 }
 
 void TForm7::Button17Click()
@@ -758,14 +769,14 @@ void TForm7::Button17Click()
                          suggestedName(tr("перевірка"), QStringLiteral("pdf")),
                          {tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")}, [this] {
                              return report::pdf(instructor::checkSheet(
-                                 m_checkGroupName, withFileNames(m_check), separator()));
+                                 m_checkGroupName, withFileNames(localCheckTable()), separator()));
                          });
 }
 
 void TForm7::Button18Click()
 {
     const report::Sheet sheet =
-        instructor::checkSheet(m_checkGroupName, withFileNames(m_check), separator());
+        instructor::checkSheet(m_checkGroupName, withFileNames(localCheckTable()), separator());
     report::printWithPreview(this, tr("Перевірка робіт"),
                              [&sheet](QPrinter &printer) { return report::print(sheet, printer); });
 }

@@ -16,6 +16,7 @@
 //   instructor_window.cpp    - the window, its fields and their reading
 //   instructor_documents.cpp - the cards, the key and the check as sheets
 
+#include "group/check.h"
 #include "group/group.h"
 #include "group/tables.h"
 
@@ -50,7 +51,7 @@ class TForm7 : public QWidget
 
     // The group the window shows, when its variants have been made.
     const std::optional<group::Group> &shownGroup() const { return m_group; }
-    // The table of the last check.
+    // The table of the last check, numbers with a point.
     const group::Table &checkTable() const { return m_check; }
 
     // The buttons' work.
@@ -90,7 +91,9 @@ class TForm7 : public QWidget
     void setFields(const group::Group &group);
     void fieldsEdited();
     void checkWorks(bool folder);
-    void showCheck(const group::Table &table);
+    void showCheck(std::vector<group::WorkCheck> checks, const group::CheckOptions &options);
+    // The last check's table as this computer writes numbers.
+    group::Table localCheckTable() const;
     QString suggestedName(const QString &what, const QString &suffix) const;
     QString separator() const;
 
@@ -109,6 +112,8 @@ class TForm7 : public QWidget
     std::optional<group::Group> m_group;
     bool m_edited = false; // the fields changed since the group was made
     bool m_filling = false;
+    std::vector<group::WorkCheck> m_checks;
+    group::CheckOptions m_checkOptions;
     group::Table m_check;
     QString m_checkGroupName;
     bool m_placed = false;

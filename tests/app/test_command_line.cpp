@@ -65,6 +65,18 @@ void TestCommandLine::parse_data()
         << QStringList{"a.tolvik", "b.tolvik"} << Outcome::Refused << false << "«b.tolvik»";
     QTest::newRow("after double dash")
         << QStringList{"--", "--help"} << Outcome::Refused << false << "«--help»";
+    QTest::newRow("check") << QStringList{"--check", "g.tolvik-group", "works", "a.tolvik"}
+                           << Outcome::Check << false << QString();
+    QTest::newRow("check with a tolerance")
+        << QStringList{"--check", "--tolerance", "0,5", "g.tolvik-group", "works"} << Outcome::Check
+        << false << QString();
+    QTest::newRow("check without a group file") << QStringList{"--check", "a.tolvik", "b.tolvik"}
+                                                << Outcome::Refused << false << "tolvik-group";
+    QTest::newRow("tolerance not a number")
+        << QStringList{"--check", "--tolerance", "half", "g.tolvik-group", "w"} << Outcome::Refused
+        << false << "«half»";
+    QTest::newRow("tolerance without check")
+        << QStringList{"--tolerance", "1"} << Outcome::Refused << false << "«--check»";
     // Qt's own options (-platform, -style...) are no exception.
     QTest::newRow("Qt option") << QStringList{"-platform", "offscreen"} << Outcome::Refused << false
                                << "«-platform»";
@@ -81,7 +93,12 @@ void TestCommandLine::parse()
         app::parseCommandLine(QStringList{"/usr/bin/Tolvik"} + arguments);
     QCOMPARE(commandLine.outcome, outcome);
     QCOMPARE(commandLine.highContrast, highContrast);
-    if (outcome == Outcome::Run) {
+    if (outcome == Outcome::Check) {
+        QCOMPARE(commandLine.groupFile, arguments.filter(".tolvik-group").value(0));
+        QCOMPARE(commandLine.checkPaths.size(),
+                 arguments.size() - arguments.indexOf(commandLine.groupFile) - 1);
+        QCOMPARE(commandLine.tolerance, arguments.contains("--tolerance") ? 0.005 : 0.0);
+    } else if (outcome == Outcome::Run) {
         QVERIFY(commandLine.text.isEmpty());
         QCOMPARE(commandLine.workFile,
                  arguments.filter(QRegularExpression(QStringLiteral("\\.tolvik$"))).value(0));
@@ -142,6 +159,13 @@ void TestCommandLine::program_data()
         << QStringList{"--bogus"} << 2 << "^Tolvik: невідомий параметр «--bogus»\\.$";
     QTest::newRow("argument") << QStringList{"circuit.txt"} << 2
                               << "^Tolvik: зайвий аргумент «circuit\\.txt»";
+    QTest::newRow("check") << QStringList{"--check", TOLVIK_GROUP_FILE, "absent.tolvik"} << 0
+                           << "^Файл\tСтудент\tГрупа\t";
+    QTest::newRow("check, no group file")
+        << QStringList{"--check", "absent.tolvik-group", "absent.tolvik"} << 2
+        << "^Tolvik: файл групи «absent\\.tolvik-group» не прочитано: ";
+    QTest::newRow("check without works")
+        << QStringList{"--check", TOLVIK_GROUP_FILE} << 2 << "^Tolvik: «--check» бере файл групи";
 }
 
 void TestCommandLine::program()

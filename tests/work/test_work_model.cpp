@@ -50,6 +50,7 @@ class TestWorkModel : public QObject
     void relocalise_data();
     void relocalise();
     void firstVersionHasNoViews();
+    void variantKeptUnderItsOwnKey();
 };
 
 void TestWorkModel::numbersComeBackExactly_data()
@@ -162,6 +163,34 @@ void TestWorkModel::firstVersionHasNoViews()
     QCOMPARE(old.work->frequency.page, 0);
     QVERIFY(!old.work->frequency.cursor);
     QVERIFY(!old.work->frequency.charts[1].view);
+}
+
+// The variant typed in the report dialog: kept under "instructor" and read
+// back; a file without that key (an earlier version, or this version from a
+// build without it) opens with no variant; a wrong shape is refused there.
+void TestWorkModel::variantKeptUnderItsOwnKey()
+{
+    work::Work w = empty();
+    w.report.variant = "12";
+    const std::string bytes = work::write(w);
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    QCOMPARE(root["version"].toInt(), 3);
+    QCOMPARE(root["instructor"].toObject()["variant"].toString(), QString("12"));
+    const work::ReadResult back = work::read(bytes);
+    QVERIFY2(back.work, back.error.c_str());
+    QCOMPARE(back.work->report.variant, std::string("12"));
+
+    root.remove("instructor");
+    for (int version : {2, 3}) {
+        root["version"] = version;
+        const work::ReadResult without = work::read(QJsonDocument(root).toJson().toStdString());
+        QVERIFY2(without.work, without.error.c_str());
+        QVERIFY(without.work->report.variant.empty());
+    }
+    root["instructor"] = 12;
+    const work::ReadResult wrong = work::read(QJsonDocument(root).toJson().toStdString());
+    QVERIFY(!wrong.work);
+    QVERIFY2(QString::fromStdString(wrong.error).contains("instructor"), wrong.error.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestWorkModel)
