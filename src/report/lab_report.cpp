@@ -619,6 +619,7 @@ std::unique_ptr<QTextDocument> sheetDocument(const Sheet &sheet, FigureForm form
                                              const QSizeF &pageSize, QPaintDevice *device = nullptr)
 {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false); // written once, never edited
     QFont font = bodyFont();
     font.setPointSizeF(sheet.pointSize);
     doc->setDefaultFont(font);
