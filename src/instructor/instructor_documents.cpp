@@ -89,7 +89,7 @@ report::Sheet cardsSheet(const group::Group &g, const QString &separator)
 {
     report::Sheet sheet;
     sheet.cardColumns = 2;
-    sheet.cardRows = 4;
+    sheet.cardRows = 3;
     for (const group::Variant &v : g.variants)
         sheet.cards.push_back({cardLines(g, v, separator)});
     return sheet;
@@ -123,6 +123,15 @@ report::Sheet keySheet(const group::Group &g, const QString &separator)
         circuitHeader(),
         {}};
     const std::string sep = separator.toStdString();
+    // The names take a wide column, the numbers share the rest.
+    const auto spread = [](report::Table &t, qreal first, qreal second) {
+        const qreal rest = (100 - first - second) / qreal(t.header.size() - 2);
+        t.widths = {first, second};
+        t.widths.resize(std::size_t(t.header.size()), rest);
+    };
+    spread(coil, 4, 22);
+    spread(resonance, 4, 7);
+    spread(initial, 4, 7);
     for (const group::Variant &v : g.variants) {
         const group::AnswerKey key = group::answerKey(v, sep);
         QStringList row{QString::number(v.number), q(v.student)};

@@ -4,7 +4,7 @@
 
 // What the instructor prints, as the report's sheets (report::Sheet, written
 // by the report's own ODT, PDF and print writers): the variant cards, one
-// per student, eight to an A4 page with lines to cut along; the answer key,
+// per student, six to an A4 page with lines to cut along; the answer key,
 // every result of every variant exactly as the program's fields show it;
 // and the check of the works. Numbers are written with the separator given
 // (the user's), the words in the language installed.

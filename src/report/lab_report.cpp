@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -209,11 +210,11 @@ class Writer
         for (std::size_t i = 0; i < count; ++i) {
             const Card &card = sheet.cards[first + i];
             QTextCursor c = table->cellAt(int(i) / columns, int(i) % columns).firstCursorPosition();
-            for (qsizetype l = 0; l < card.lines.size(); ++l) {
-                if (l > 0)
-                    c.insertBlock();
-                c.insertText(card.lines[l], l == 0 ? bold() : plain());
-            }
+            // One paragraph a card, its lines kept apart by line breaks:
+            // a cell of several paragraphs comes out of Qt's ODF writer broken.
+            for (qsizetype l = 0; l < card.lines.size(); ++l)
+                c.insertText((l > 0 ? QString(QChar::LineSeparator) : QString()) + card.lines[l],
+                             l == 0 ? bold() : plain());
         }
         m_cursor.movePosition(QTextCursor::End);
     }
@@ -327,6 +328,12 @@ class Writer
             columns = std::max<int>(columns, int(row.size()));
         const int head = t.header.isEmpty() ? 0 : 1;
         format.setHeaderRowCount(head);
+        if (!t.widths.empty()) {
+            QList<QTextLength> widths;
+            for (const qreal w : t.widths)
+                widths << QTextLength(QTextLength::PercentageLength, w);
+            format.setColumnWidthConstraints(widths);
+        }
         if (int(t.rows.size()) + head < shortTableRows)
             format.setProperty(keptTogether, true);
         QTextTable *table = m_cursor.insertTable(int(t.rows.size()) + head, columns, format);
@@ -723,10 +730,44 @@ bool print(const LabReport &report, QPrinter &printer)
     return paintPages(*doc, printer);
 }
 
+// What Qt's ODF writer gets wrong in a sheet's tables, put right for the
+// office program: a table's width in per cent and its columns' shares
+// (written as lengths with a per cent sign, which office programs ignore;
+// as lengths on a portrait page instead),
+// and the tab it writes before each line break.
+QByteArray withSheetWidths(const QByteArray &content)
+{
+    // An A4 page's text between the office program's 2 cm margins.
+    constexpr double textWidthCm = 17;
+    QString text = QString::fromUtf8(content);
+    static const QRegularExpression tableWidth(QStringLiteral("style:width=\"100pt\""));
+    text.replace(tableWidth, QStringLiteral("style:width=\"%1cm\" style:rel-width=\"100%\" "
+                                            "table:align=\"margins\"")
+                                 .arg(textWidthCm));
+    static const QRegularExpression columnWidth(
+        QStringLiteral("style:column-width=\"([0-9.]+)%\""));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = columnWidth.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        const double share = m.captured(1).toDouble();
+        out += QStringLiteral("style:column-width=\"%1cm\" style:rel-width=\"%2*\"")
+                   .arg(share * textWidthCm / 100, 0, 'f', 3)
+                   .arg(std::lround(share * 100));
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    static const QRegularExpression tabBeforeBreak(
+        QStringLiteral("<text:tab/>\\s*<text:line-break/>"));
+    out.replace(tabBeforeBreak, QStringLiteral("<text:line-break/>"));
+    return out.toUtf8();
+}
+
 QByteArray odt(const Sheet &sheet)
 {
     const auto doc = sheetDocument(sheet, FigureForm::Pictures, a4InPixels());
-    return odtOf(*doc);
+    return changeZipEntry(odtOf(*doc), QStringLiteral("content.xml"), withSheetWidths);
 }
 
 QByteArray pdf(const Sheet &sheet)

@@ -46,6 +46,7 @@ struct Table
     QString caption;
     QStringList header;
     std::vector<QStringList> rows;
+    std::vector<qreal> widths = {}; // each column's, per cent of the table's; empty: even
 };
 
 // One section in the lab's order. A section that has not been done yet is
