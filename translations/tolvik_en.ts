@@ -3379,7 +3379,7 @@ Restore the work from the automatic copy “%1”?</translation>
     </message>
     <message>
         <source>Uк = %1 В,  Ік = %2 А,  f = %3 Гц</source>
-        <translation>Uк = %1 V,  Iк = %2 A,  f = %3 Hz</translation>
+        <translation>Ucoil = %1 V,  Icoil = %2 A,  f = %3 Hz</translation>
     </message>
     <message>
         <source>Постійний струм:</source>
@@ -3387,7 +3387,7 @@ Restore the work from the automatic copy “%1”?</translation>
     </message>
     <message>
         <source>Uк = %1 В,  Ік = %2 А</source>
-        <translation>Uк = %1 V,  Iк = %2 A</translation>
+        <translation>Ucoil = %1 V,  Icoil = %2 A</translation>
     </message>
     <message>
         <source>Дослідження кола: U = %1 В</source>
