@@ -156,14 +156,6 @@ Options:
                       --check GROUP.tolvik-group FILE_OR_FOLDER...</translation>
     </message>
     <message>
-        <source>З --check: результат правильний, коли відрізняється від
-                      ключа не більше ніж на стільки відсотків (0,5);
-                      без нього — коли збігається з ключем до цифри.</source>
-        <translation>With --check: a result is correct when it differs from
-                      the key by at most this many per cent (0.5);
-                      without it, when it equals the key digit for digit.</translation>
-    </message>
-    <message>
         <source>
 Перевірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить
 таблицю з табуляціями, рядок на роботу, і завершується з кодом 0, або з
@@ -186,6 +178,14 @@ when the group file cannot be read. No window is opened.
     <message>
         <source>параметр «--tolerance» діє лише з «--check»</source>
         <translation>the option “--tolerance” works only with “--check”</translation>
+    </message>
+    <message>
+        <source>З --check: результат правильний, коли відрізняється від
+                      ключа не більше ніж на N відсотків (наприклад, 0,5);
+                      без нього — коли збігається з ключем до цифри.</source>
+        <translation>With --check: a result is correct when it differs from
+                      the key by at most N per cent (for instance 0.5);
+                      without it, when it equals the key digit for digit.</translation>
     </message>
 </context>
 <context>

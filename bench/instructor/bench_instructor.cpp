@@ -5,7 +5,7 @@
 // median, fastest and slowest run. A stage is a name and a function; the
 // works the check reads are written once, before the stages, as 300 work
 // files in a temporary folder (each student's own variant done as the lab
-// asks).
+// asks), and their group file is kept in memory.
 //
 //   bench_instructor [--runs N] [--students N]    default 7 runs, 300 students
 //
@@ -36,7 +36,8 @@ namespace {
 struct Setting
 {
     int students = 300;
-    QString folder; // the works
+    QString folder;        // the works
+    std::string groupFile; // their group's file
     std::vector<std::string> names;
 };
 
@@ -82,9 +83,12 @@ std::vector<Stage> stages()
                                 report::pdf(instructor::keySheet(g, ",")).size()) +
                     group::csv(group::keyTable(g)).size();
          }},
-        {"check of the works (read, check, table as CSV and text)",
+        {"check of the works (group file and works read, checked, table as CSV and text)",
          [](const Setting &s) {
-             const group::Group g = makeGroup(s);
+             const group::ReadResult read = group::read(s.groupFile);
+             if (!read.group)
+                 std::exit(2);
+             const group::Group &g = *read.group;
              const std::vector<group::WorkCheck> checks =
                  group::checkWorkFiles(g, {s.folder.toStdString()}, {});
              if (checks.size() != std::size_t(s.students) || !checks.front().error.empty())
@@ -117,6 +121,7 @@ int main(int argc, char *argv[])
     QTemporaryDir works;
     setting.folder = works.path();
     const group::Group g = makeGroup(setting);
+    setting.groupFile = group::write(g);
     std::size_t workBytes = 0;
     for (const group::Variant &v : g.variants) {
         const std::string bytes = work::write(studentWork(g, v));
@@ -139,7 +144,7 @@ int main(int argc, char *argv[])
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
-        std::printf("%-58s median %8.1f ms  (%.1f .. %.1f), %zu KiB made\n", stage.name,
+        std::printf("%-82s median %8.1f ms  (%.1f .. %.1f), %zu KiB made\n", stage.name,
                     times[times.size() / 2], times.front(), times.back(), size >> 10);
     }
     return 0;

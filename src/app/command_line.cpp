@@ -54,11 +54,12 @@ const OptionText toleranceOption{
     {QStringLiteral("tolerance")},
     QT_TRANSLATE_NOOP("CommandLine",
                       "З --check: результат правильний, коли відрізняється від\n"
-                      "                      ключа не більше ніж на стільки відсотків (0,5);\n"
+                      "                      ключа не більше ніж на N відсотків (наприклад, 0,5);\n"
                       "                      без нього — коли збігається з ключем до цифри."),
-    "ВІДСОТКИ"};
-const OptionText *const options[] = {&helpOption,     &versionOption, &highContrastOption,
-                                     &languageOption, &instructorOption, &checkOption, &toleranceOption};
+    "N"};
+const OptionText *const options[] = {&helpOption,     &versionOption,    &highContrastOption,
+                                     &languageOption, &instructorOption, &checkOption,
+                                     &toleranceOption};
 
 // The texts' context for the translation tools.
 class Texts
@@ -88,7 +89,7 @@ QString helpText()
             names << dashed(name);
         QString shown = names.join(QStringLiteral(", "));
         if (option->valueName)
-            shown += QChar(' ') + QLatin1String(option->valueName);
+            shown += QChar(' ') + QString::fromUtf8(option->valueName);
         text += QStringLiteral("  %1%2\n").arg(shown, -20).arg(Texts::tr(option->description));
     }
     text += Texts::tr("\nПеревірка робіт: %1 --check ГРУПА.tolvik-group ФАЙЛ_АБО_ТЕКА... виводить\n"
@@ -198,13 +199,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments))
         return refused(parseError(parser, arguments));
-    if (parser.isSet(checkOption.names.first()) && !parser.isSet(helpOption.names.first()) &&
-        !parser.isSet(versionOption.names.first()))
-        return checkCommandLine(parser);
-    if (parser.isSet(toleranceOption.names.first()))
-        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
-    // One work file or one group file, known by its suffix; nothing else.
-    const QStringList positional = parser.positionalArguments();
+    const bool check = parser.isSet(checkOption.names.first()) &&
+                       !parser.isSet(helpOption.names.first()) &&
+                       !parser.isSet(versionOption.names.first());
+    // One work file or one group file, known by its suffix; nothing else
+    // (--check takes its own).
+    const QStringList positional = check ? QStringList() : parser.positionalArguments();
     const bool instructor = parser.isSet(instructorOption.names.first());
     const auto isGroupFile = [](const QString &path) {
         return path.endsWith(QStringLiteral(".tolvik-group"), Qt::CaseInsensitive);
@@ -219,12 +219,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     .arg(positional[i]));
     }
 
-    CommandLine result;
-    if (isGroupFile(positional.value(0)))
-        result.groupFile = positional.value(0);
-    else
-        result.workFile = positional.value(0);
-    result.instructor = instructor || !result.groupFile.isEmpty();
+    if (!check && parser.isSet(toleranceOption.names.first()))
+        return refused(Texts::tr("параметр «--tolerance» діє лише з «--check»"));
+    CommandLine result = check ? checkCommandLine(parser) : CommandLine{};
+    if (result.outcome == CommandLine::Outcome::Refused)
+        return result;
+    if (!check) {
+        if (isGroupFile(positional.value(0)))
+            result.groupFile = positional.value(0);
+        else
+            result.workFile = positional.value(0);
+        result.instructor = instructor || !result.groupFile.isEmpty();
+    }
     if (parser.isSet(helpOption.names.first())) {
         result.outcome = CommandLine::Outcome::Help;
         result.text = helpText();

@@ -7,7 +7,7 @@
 // takes one work file (FILE.tolvik) or one group file (FILE.tolvik-group,
 // which opens the instructor's kit) to open, checks students' works against
 // their group without a window (--check GROUP.tolvik-group FILE_OR_FOLDER...,
-// with --tolerance PERCENT), and refuses anything else. It is read before
+// with --tolerance N, in per cent), and refuses anything else. It is read before
 // the application object exists, so that --help and --version work without
 // a display; their texts are in the language installed when it is read.
 

@@ -215,9 +215,10 @@ Parts partsOf(const work::Work &w)
         parts.graphsSwept += swept;
     }
     // The window keeps its state from every circuit calculation, shown or
-    // not: it counts as used when the student changed something in it.
+    // not: it counts as used when the student opened it, or (in a file that
+    // does not say so) changed something in it.
     const work::Frequency &f = w.frequency;
-    bool used = f.rangeEdited || f.cursor || f.page != 0;
+    bool used = f.opened || f.rangeEdited || f.cursor || f.page != 0;
     for (const auto &chart : f.charts)
         used = used || !chart.kept.empty() || chart.view;
     parts.frequencyWindow = f.state && used;

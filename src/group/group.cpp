@@ -250,7 +250,7 @@ Ranges readRanges(const QJsonObject &o, const QString &where)
 Variant readVariant(const QJsonObject &o, const QString &where, int digits)
 {
     Variant v;
-    v.number = int(numberAt(o, "number", where));
+    v.number = wholeAt(o, "number", where, 1, int(maxStudents));
     v.student = textAt(o, "student", where);
     const auto reading = [&](const char *key) {
         const double d = numberAt(o, key, where);

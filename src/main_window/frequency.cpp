@@ -17,6 +17,7 @@ void TForm1::setUpFrequency()
 
 void TForm1::Button7Click()
 {
+    m_frequencyOpened = true;
     m_frequency->showCharacteristics();
 }
 

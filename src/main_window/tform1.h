@@ -234,6 +234,7 @@ class TForm1 : public QWidget, public Ui::Form1
     std::array<QShortcut *, 2> m_menuKeys{}; // the context-menu key and Shift+F10
     TForm3 *m_phasor = nullptr;
     TForm4 *m_frequency = nullptr;
+    bool m_frequencyOpened = false; // by the student, in this work (the check of works counts it)
     TForm5 *m_report = nullptr;
     // The inputs of the circuit results shown, recorded when the circuit
     // calculation completes, for the report to name them.

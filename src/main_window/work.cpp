@@ -520,6 +520,7 @@ work::Work TForm1::workState() const
     w.frequency.rangeEdited = f.rangeEdited;
     w.frequency.page = f.set;
     w.frequency.cursor = f.cursor;
+    w.frequency.opened = m_frequencyOpened;
     for (std::size_t c = 0; c < f.charts.size(); ++c) {
         for (const chart::KeptCurves &kept : f.charts[c].kept)
             w.frequency.charts[c].kept.push_back(keptSetOf(kept));
@@ -673,6 +674,7 @@ void TForm1::applyWork(const work::Work &w)
             f.charts[c].zoom = zoomOf(*w.frequency.charts[c].view);
     }
     m_frequency->restore(f);
+    m_frequencyOpened = w.frequency.opened;
 
     TForm5::Fields r;
     r.student = q(w.report.student);

@@ -366,21 +366,26 @@ void checkValues(const Work &w)
                QT_TRANSLATE_NOOP("work", "називає сторінку, якої не видно"));
 }
 
-// The instructor's part of the file: the variant the student typed. Files
-// of earlier versions, and of this version written without it, have none.
-void readInstructor(const Reader &r, const QJsonObject &root, Report &report)
+// The instructor's part of the file: the variant the student typed and
+// whether the frequency window was opened, for the check of works. Files of
+// earlier versions, and of this version written without it, have neither.
+void readInstructor(const Reader &r, const QJsonObject &root, Work &w)
 {
     if (!root.contains(QStringLiteral("instructor")))
         return;
     const QString where = QStringLiteral("instructor");
     const QJsonObject o = r.object(root.value(where), where);
-    report.variant =
+    w.report.variant =
         r.text(r.member(o, "variant", where), at(where, QStringLiteral("variant")), maxFieldChars);
+    if (o.contains(QStringLiteral("frequencyOpened")))
+        w.frequency.opened = r.boolean(o.value(QStringLiteral("frequencyOpened")),
+                                       at(where, QStringLiteral("frequencyOpened")));
 }
 
-QJsonObject instructorJson(const Report &report)
+QJsonObject instructorJson(const Work &w)
 {
-    return {{QStringLiteral("variant"), q(report.variant)}};
+    return {{QStringLiteral("variant"), q(w.report.variant)},
+            {QStringLiteral("frequencyOpened"), w.frequency.opened}};
 }
 
 Work readWork(const QJsonObject &root, int version)
@@ -513,7 +518,7 @@ Work readWork(const QJsonObject &root, int version)
     for (qsizetype i = 0; i < sections.size(); ++i)
         w.report.sections.push_back(r.boolean(sections[i], at(sw, i)));
 
-    readInstructor(r, root, w.report);
+    readInstructor(r, root, w);
     checkValues(w);
     return w;
 }
@@ -615,7 +620,7 @@ std::string write(const Work &w)
                     {QStringLiteral("answers"), strings(w.report.answers)},
                     {QStringLiteral("conclusion"), q(w.report.conclusion)},
                     {QStringLiteral("sections"), bools(w.report.sections)}};
-    root[QStringLiteral("instructor")] = instructorJson(w.report);
+    root[QStringLiteral("instructor")] = instructorJson(w);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

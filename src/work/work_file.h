@@ -21,14 +21,16 @@
 //    "frequency": {"state": ..., "texts": [...], "checked": [...], "page": 0,
 //                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
 //    "report": {"student": ..., "answers": [...], "sections": [...]},
-//    "instructor": {"variant": "12"}}                 // version 3; may be absent
+//    "instructor": {"variant": "12",                  // version 3; may be absent
+//                   "frequencyOpened": true}}         // may be absent
 //
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
 // frequency window's page, cursor and charts. The variant the student typed
-// in the report dialog is kept under "instructor" from version 3 on; a file
-// without it has an empty variant.
+// in the report dialog, and whether the frequency window was opened, are
+// kept under "instructor" from version 3 on; a file without them has an
+// empty variant and the window not opened.
 //
 // Numbers are written as JSON numbers with a point and as many digits as
 // read back to the same double, so a reopened chart draws the same pixels.
@@ -138,6 +140,7 @@ struct Frequency
     std::array<std::string, 3> texts; // Edit1..Edit3 of the frequency window
     std::array<bool, 2> checked{};    // RadioButton1, RadioButton2
     bool rangeEdited = false;         // the student typed the range: new states keep it
+    bool opened = false;              // the student opened the window ("instructor" in the file)
     int page = 0;                     // the chart set shown
     std::optional<double> cursor;     // its frequency
     struct FrequencyChart

@@ -67,6 +67,9 @@ void TestCommandLine::parse_data()
         << QStringList{"--", "--help"} << Outcome::Refused << false << "«--help»";
     QTest::newRow("check") << QStringList{"--check", "g.tolvik-group", "works", "a.tolvik"}
                            << Outcome::Check << false << QString();
+    QTest::newRow("check in English")
+        << QStringList{"--language", "en", "--check", "g.tolvik-group", "a.tolvik"}
+        << Outcome::Check << false << QString();
     QTest::newRow("check with a tolerance")
         << QStringList{"--check", "--tolerance", "0,5", "g.tolvik-group", "works"} << Outcome::Check
         << false << QString();
@@ -98,6 +101,7 @@ void TestCommandLine::parse()
         QCOMPARE(commandLine.checkPaths.size(),
                  arguments.size() - arguments.indexOf(commandLine.groupFile) - 1);
         QCOMPARE(commandLine.tolerance, arguments.contains("--tolerance") ? 0.005 : 0.0);
+        QCOMPARE(commandLine.language, arguments.contains("en") ? QString("en") : QString());
     } else if (outcome == Outcome::Run) {
         QVERIFY(commandLine.text.isEmpty());
         QCOMPARE(commandLine.workFile,

@@ -50,7 +50,6 @@ inline work::Work studentWork(const group::Group &g, const group::Variant &v,
     w.texts["SpinEdit4"] = std::to_string(v.cFinal);
     w.texts["ComboBox1"] = group::stepText(v.step, separator);
     w.texts["StaticText25"] = text(v.voltage);
-    w.checked["RadioButton2"] = false;
     for (std::size_t i = 0; i < 6; ++i) {
         w.results["StaticText" + std::to_string(i + 1)] = {key.coil[i].text, work::Shade::Fresh};
         w.results["StaticText" + std::to_string(i + 19)] = {key.coil[i].text, work::Shade::Face};

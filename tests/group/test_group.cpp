@@ -240,6 +240,8 @@ void TestGroup::groupFileRefused_data()
         << edited("\"cFinal\": ", "\"cFinal\": 2, \"x\": ") << "variants[0]";
     QTest::newRow("a step the list lacks")
         << edited("\"step\": ", "\"step\": 0.3, \"x\": ") << "step";
+    QTest::newRow("a number beyond any")
+        << edited("\"number\": 2", "\"number\": 1e80") << "від 1 до 1000";
     QTest::newRow("out of order") << edited("\"number\": 2", "\"number\": 3") << "по порядку";
     Group twins = fixedGroup();
     Variant &second = twins.variants[1];
@@ -317,6 +319,8 @@ void TestGroup::check_data()
         << "typed" << 21 << 0 << differs << false << false << 0.005;
     QTest::newRow("circuit reset after the calculation")
         << "reset" << 9 << 12 << follows << false << false << 0.0;
+    QTest::newRow("frequency window opened")
+        << "opened" << 21 << 0 << follows << false << false << 0.0;
     QTest::newRow("readings of no variant")
         << "readings" << 0 << 0 << differs << false << false << 0.0;
 }
@@ -351,6 +355,8 @@ void TestGroup::check()
         const double typed = answerKey(v, ".").coil[0].value * (change == "edit" ? 1.1 : 1.003);
         w.results["StaticText1"].text =
             withReplaced(w.results["StaticText1"].text, z, core::formatGeneral(typed, 5, ","));
+    } else if (change == "opened") {
+        w.frequency.opened = true;
     } else if (change == "reset") {
         for (int i = 7; i <= 18; ++i)
             w.results["StaticText" + std::to_string(i)].shade = work::Shade::Stale;
@@ -371,6 +377,7 @@ void TestGroup::check()
     QCOMPARE(c.foundVariant.has_value(), change != "readings");
     QCOMPARE(c.parts.coilTest, true);
     QCOMPARE(c.parts.circuit, change != "reset");
+    QCOMPARE(c.parts.frequencyWindow, change == "opened");
     QCOMPARE(c.typedVariant, change == "readings" ? std::string() : std::string("2"));
     if (change == "edit") {
         QCOMPARE(int(c.results[0].mark), int(Mark::Wrong));

@@ -222,7 +222,8 @@ class TestWorkFile : public QObject
         w.form->Chart2->zoomTo({1, 3}, {0, 80});
         w.form->Chart2->scrollBy(0.5, 0);
         w.form->Chart4->scrollBy(0, 15);
-        w.form->Button7Click(); // the frequency window follows the circuit
+        w.form->Button7Click();                        // the frequency window follows the circuit
+        QVERIFY(w.form->workState().frequency.opened); // for the check of works
         TForm4 *frequency = w.form->frequencyWindow();
         frequency->MenuItem5Click(); // curves kept on the current chart
         frequency->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);

@@ -165,13 +165,14 @@ void TestWorkModel::firstVersionHasNoViews()
     QVERIFY(!old.work->frequency.charts[1].view);
 }
 
-// The variant typed in the report dialog: kept under "instructor" and read
-// back; a file without that key (an earlier version, or this version from a
-// build without it) opens with no variant; a wrong shape is refused there.
+// The variant typed in the report dialog and the frequency window's having
+// been opened: kept under "instructor" and read back; a file without that key (an earlier version,
+// or this version from a build without it) opens with no variant; a wrong shape is refused there.
 void TestWorkModel::variantKeptUnderItsOwnKey()
 {
     work::Work w = empty();
     w.report.variant = "12";
+    w.frequency.opened = true;
     const std::string bytes = work::write(w);
     QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
     QCOMPARE(root["version"].toInt(), 3);
@@ -179,6 +180,7 @@ void TestWorkModel::variantKeptUnderItsOwnKey()
     const work::ReadResult back = work::read(bytes);
     QVERIFY2(back.work, back.error.c_str());
     QCOMPARE(back.work->report.variant, std::string("12"));
+    QVERIFY(back.work->frequency.opened);
 
     root.remove("instructor");
     for (int version : {2, 3}) {
@@ -186,6 +188,7 @@ void TestWorkModel::variantKeptUnderItsOwnKey()
         const work::ReadResult without = work::read(QJsonDocument(root).toJson().toStdString());
         QVERIFY2(without.work, without.error.c_str());
         QVERIFY(without.work->report.variant.empty());
+        QVERIFY(!without.work->frequency.opened);
     }
     root["instructor"] = 12;
     const work::ReadResult wrong = work::read(QJsonDocument(root).toJson().toStdString());
