@@ -149,7 +149,9 @@ class TestInstructor : public QObject
     void badInputChangesNothing();
     void documentsHoldEveryStudent_data();
     void documentsHoldEveryStudent();
+    void studentListFromACsv();
     void checkOfAFolder();
+    void variantTravelsInTheWorkFile();
     void commandLineOpensTheKit();
 };
 
@@ -321,6 +323,31 @@ void TestInstructor::documentsHoldEveryStudent()
         QVERIFY2(text.contains(e.simplified()), qPrintable(e + " in " + text.left(400)));
 }
 
+// "Відкрити список…": the names of a spreadsheet's column fill the list; a
+// file that is no list is refused and the list stays.
+void TestInstructor::studentListFromACsv()
+{
+    QFile csv(dir.filePath("list.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("\xEF\xBB\xBF\"№\";\"ПІБ\"\r\n1;\"Гончар, Ірина\"\r\n2;Сидоренко Павло\r\n");
+    csv.close();
+    openAnswer = csv.fileName();
+    click("Button1");
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    auto *list = part<QPlainTextEdit>("Memo1");
+    QCOMPARE(list->toPlainText(), "Гончар, Ірина\nСидоренко Павло");
+
+    QFile binary(dir.filePath("binary.csv"));
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write("\xFF\xFE\x00\x01 not UTF-8");
+    binary.close();
+    openAnswer = binary.fileName();
+    click("Button1");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].contains("binary.csv"));
+    QCOMPARE(list->toPlainText(), "Гончар, Ірина\nСидоренко Павло");
+}
+
 // A folder of works: one row a work, a file that is no work among them with
 // the reason; the table saved for the LMS and for the spreadsheet, and as PDF.
 void TestInstructor::checkOfAFolder()
@@ -380,6 +407,22 @@ void TestInstructor::checkOfAFolder()
         QVERIFY(pdfText(saveAnswer).contains("Коваль Олена"));
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+// The report dialog's variant goes into the work and comes back with it.
+void TestInstructor::variantTravelsInTheWorkFile()
+{
+    WindowFixture student;
+    student.open(1);
+    student.form->Button8->click();
+    student.form->reportDialog()->findChild<QLineEdit *>("Edit4")->setText("12");
+    const work::Work w = student.form->workState();
+    QCOMPARE(w.report.variant, "12");
+    WindowFixture again;
+    again.open(1);
+    again.form->applyWork(w);
+    QCOMPARE(again.form->reportDialog()->findChild<QLineEdit *>("Edit4")->text(), "12");
+    controls::setErrorHandler([this](const QString &m) { errors << m; });
 }
 
 // `Tolvik --instructor FILE.tolvik-group` and `Tolvik FILE.tolvik-group`
