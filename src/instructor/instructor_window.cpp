@@ -311,6 +311,7 @@ void TForm7::buildGroupPage(QWidget *page)
     left->addWidget(generate);
 
     m_variants = ::grid("StringGrid1", tr("Варіанти студентів"), page);
+    m_variants->setSortingEnabled(true);
 
     auto *fileBox = new QGroupBox(tr("Файл групи"), page);
     fileBox->setObjectName(QStringLiteral("GroupBox4"));

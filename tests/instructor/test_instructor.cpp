@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 const QString students = QStringLiteral("Петренко Іван\nКоваль Олена \"Оля\"\nШевченко, Тарас");
@@ -150,6 +152,7 @@ class TestInstructor : public QObject
     void documentsHoldEveryStudent_data();
     void documentsHoldEveryStudent();
     void studentListFromACsv();
+    void tablesSortNumbersAsNumbers();
     void checkOfAFolder();
     void variantTravelsInTheWorkFile();
     void commandLineOpensTheKit();
@@ -348,6 +351,33 @@ void TestInstructor::studentListFromACsv()
     QCOMPARE(list->toPlainText(), "Гончар, Ірина\nСидоренко Павло");
 }
 
+// A click on a column's head sorts by it: numbers by their value, whatever
+// their digits and decimal sign.
+void TestInstructor::tablesSortNumbersAsNumbers()
+{
+    makeGroup();
+    if (QTest::currentTestFailed())
+        return;
+    // Enough students for voltages of two and of three digits.
+    QStringList names;
+    for (int i = 1; i <= 20; ++i)
+        names << QString("Студент %1").arg(i);
+    part<QPlainTextEdit>("Memo1")->setPlainText(names.join('\n'));
+    click("Button3");
+    auto *grid = part<QTableWidget>("StringGrid1");
+    QCOMPARE(grid->rowCount(), 20);
+    const int column = 2; // the AC test's voltage
+    grid->sortItems(column, Qt::AscendingOrder);
+    QList<double> values;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        values << QLocale::system().toDouble(grid->item(r, column)->text());
+    QVERIFY(values.first() < 100 && values.last() >= 100);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    grid->sortItems(1, Qt::AscendingOrder); // the students by name
+    QCOMPARE(grid->item(0, 1)->text(), "Студент 1");
+    QCOMPARE(grid->item(2, 1)->text(), "Студент 11");
+}
+
 // A folder of works: one row a work, a file that is no work among them with
 // the reason; the table saved for the LMS and for the spreadsheet, and as PDF.
 void TestInstructor::checkOfAFolder()
@@ -387,6 +417,14 @@ void TestInstructor::checkOfAFolder()
     broken.close();
 
     works = QStringList{folder.path()};
+    // A tolerance that is no number is refused before any work is read.
+    part<QCheckBox>("CheckBox1")->setChecked(true);
+    type("Edit16", "пів");
+    click("Button14");
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(part<QTableWidget>("StringGrid2")->rowCount(), 0);
+    errors.clear();
+    part<QCheckBox>("CheckBox1")->setChecked(false);
     click("Button14");
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     const auto *grid = part<QTableWidget>("StringGrid2");
