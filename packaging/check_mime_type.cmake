@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Tolvik authors
-# Builds a database of types from the work file's type alone, as the
-# desktop does after installing, and checks that *.tolvik names it and that
-# the desktop entry opens it with the file.
+# Builds a database of types from the program's types alone, as the desktop
+# does after installing, and checks that *.tolvik and *.tolvik-group name
+# them and that the desktop entry opens them with the file.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/packages)
 file(COPY ${TYPE} DESTINATION ${DIR}/packages)
@@ -18,7 +18,11 @@ file(READ ${DIR}/globs2 globs)
 if(NOT globs MATCHES "application/x-tolvik-work:\\*\\.tolvik")
     message(FATAL_ERROR "*.tolvik does not name application/x-tolvik-work:\n${globs}")
 endif()
+if(NOT globs MATCHES "application/x-tolvik-group:\\*\\.tolvik-group")
+    message(FATAL_ERROR "*.tolvik-group does not name application/x-tolvik-group:\n${globs}")
+endif()
 file(READ ${ENTRY} entry)
-if(NOT entry MATCHES "\nMimeType=application/x-tolvik-work;" OR NOT entry MATCHES "\nExec=Tolvik %f\n")
-    message(FATAL_ERROR "The desktop entry does not open application/x-tolvik-work")
+if(NOT entry MATCHES "\nMimeType=application/x-tolvik-work;application/x-tolvik-group;"
+   OR NOT entry MATCHES "\nExec=Tolvik %f\n")
+    message(FATAL_ERROR "The desktop entry does not open application/x-tolvik-work and -group")
 endif()

@@ -110,6 +110,38 @@ Help: %1 --help
                       Language” button in the window of the Help button.</translation>
     </message>
     <message>
+        <source>Набір викладача замість вікна студента: варіанти групи,
+                      картки, ключ відповідей, перевірка робіт.</source>
+        <translation>The instructor&apos;s kit instead of the student&apos;s window: the group&apos;s
+                      variants, cards, answer key, check of works.</translation>
+    </message>
+    <message>
+        <source>Використання: %1 [параметри]
+Модель лабораторної роботи «Дослідження явища резонансу напруг».
+       %1 [параметри] ФАЙЛ.tolvik
+       %1 [параметри] [--instructor] ФАЙЛ.tolvik-group
+Без параметрів програма просто відкриває своє вікно; з файлом роботи
+відкриває в ньому збережену роботу; з файлом групи — набір викладача
+з цією групою.
+
+Параметри:
+</source>
+        <translation>Usage: %1 [options]
+A model of the lab work “Investigation of voltage resonance”.
+       %1 [options] FILE.tolvik
+       %1 [options] [--instructor] FILE.tolvik-group
+Without options the program simply opens its window; with a work file
+it opens the saved work in it; with a group file, the instructor&apos;s kit
+with that group.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik або один файл групи *.tolvik-group</source>
+        <translation>unexpected argument “%1”: the program takes only one work file *.tolvik or one group file *.tolvik-group</translation>
+    </message>
+    <message>
         <source>%1: файл групи «%2» не прочитано: %3.
 </source>
         <translation>%1: the group file “%2” was not read: %3.
@@ -791,6 +823,14 @@ vary the capacitance of the capacitor.</translation>
         <source>Мова програми; зміниться, коли програму буде запущено знову</source>
         <translation>The program&apos;s language; it changes when the program is started again</translation>
     </message>
+    <message>
+        <source>Варіанти для групи студентів, картки, ключ відповідей і перевірка робіт</source>
+        <translation>Variants for a group of students, cards, the answer key and the check of works</translation>
+    </message>
+    <message>
+        <source>Набір викладача</source>
+        <translation>Instructor&apos;s kit</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -1274,6 +1314,14 @@ vary the capacitance of the capacitor.</translation>
 To make the report match the coil, press OK on the page “Voltage resonance investigation” (and plot the resonance curves again).
 
 Continue with these results?</translation>
+    </message>
+    <message>
+        <source>Варіант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Номер варіанта з картки, яку дав викладач</source>
+        <translation>The number of the variant on the card the instructor gave you</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3032,10 @@ Replace it?</translation>
         <source>U = %1 В, Rк = %2 Ом, Xк = %3 Ом, C від %4 до %5 мкФ</source>
         <translation>U = %1 V, Rcoil = %2 Ω, Xcoil = %3 Ω, C from %4 to %5 µF</translation>
     </message>
+    <message>
+        <source>Варіант: </source>
+        <translation>Variant: </translation>
+    </message>
 </context>
 <context>
     <name>time_domain</name>
@@ -3368,6 +3420,452 @@ Restore the work from the automatic copy “%1”?</translation>
     <message>
         <source>має бути не меншим за 0</source>
         <translation>must be at least 0</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Роботи студентів</source>
+        <translation>Students&apos; works</translation>
+    </message>
+    <message>
+        <source>Роботи Tolvik (*.tolvik)</source>
+        <translation>Tolvik works (*.tolvik)</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити «%1»: %2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» завеликий: понад %2 МіБ</source>
+        <translation>The file “%1” is too large: over %2 MiB</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати «%1»: %2</source>
+        <translation>Could not read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Набір викладача</source>
+        <translation>Instructor&apos;s kit</translation>
+    </message>
+    <message>
+        <source>Група й варіанти</source>
+        <translation>Group and variants</translation>
+    </message>
+    <message>
+        <source>Перевірка робіт</source>
+        <translation>Check of works</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Назва групи</source>
+        <translation>Group&apos;s name</translation>
+    </message>
+    <message>
+        <source>&amp;Назва групи:</source>
+        <translation>Group&apos;s &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Студенти, по одному в рядку:</source>
+        <translation>&amp;Students, one a line:</translation>
+    </message>
+    <message>
+        <source>Студенти</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Прізвище та ім&apos;я кожного студента в окремому рядку; можна вставити зі списку</source>
+        <translation>Each student&apos;s full name on a line of its own; a list can be pasted</translation>
+    </message>
+    <message>
+        <source>Відкрити список…</source>
+        <translation>Open a list…</translation>
+    </message>
+    <message>
+        <source>Прочитати студентів із файлу CSV: стовпець «ПІБ» або «Name», інакше перший</source>
+        <translation>Read the students from a CSV file: the column “ПІБ” or “Name”, otherwise the first</translation>
+    </message>
+    <message>
+        <source>Межі показів</source>
+        <translation>Ranges of the readings</translation>
+    </message>
+    <message>
+        <source>від</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>%1, від, %2</source>
+        <translation>%1, from, %2</translation>
+    </message>
+    <message>
+        <source>%1, до, %2</source>
+        <translation>%1, to, %2</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів</source>
+        <translation>Meters&apos; significant digits</translation>
+    </message>
+    <message>
+        <source>Скільки значущих цифр показують прилади: від %1 до %2</source>
+        <translation>How many significant digits the meters show: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів:</source>
+        <translation>Meters&apos; significant digits:</translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Ті самі студенти, межі й зерно завжди дають ті самі варіанти</source>
+        <translation>The same students, ranges and seed always give the same variants</translation>
+    </message>
+    <message>
+        <source>Нове зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Згенерувати варіанти</source>
+        <translation>Make the variants</translation>
+    </message>
+    <message>
+        <source>Варіанти студентів</source>
+        <translation>Students&apos; variants</translation>
+    </message>
+    <message>
+        <source>Файл групи</source>
+        <translation>Group file</translation>
+    </message>
+    <message>
+        <source>Відкрити групу…</source>
+        <translation>Open a group…</translation>
+    </message>
+    <message>
+        <source>Зберегти групу…</source>
+        <translation>Save the group…</translation>
+    </message>
+    <message>
+        <source>Картки варіантів</source>
+        <translation>Variant cards</translation>
+    </message>
+    <message>
+        <source>PDF…</source>
+        <translation>PDF…</translation>
+    </message>
+    <message>
+        <source>Зберегти картки як PDF</source>
+        <translation>Save the cards as PDF</translation>
+    </message>
+    <message>
+        <source>ODT…</source>
+        <translation>ODT…</translation>
+    </message>
+    <message>
+        <source>Зберегти картки як ODT</source>
+        <translation>Save the cards as ODT</translation>
+    </message>
+    <message>
+        <source>Друкувати…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Друкувати картки</source>
+        <translation>Print the cards</translation>
+    </message>
+    <message>
+        <source>Список CSV…</source>
+        <translation>List as CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти список варіантів як CSV для системи курсу</source>
+        <translation>Save the list of variants as CSV for the course&apos;s LMS</translation>
+    </message>
+    <message>
+        <source>Ключ відповідей</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як PDF</source>
+        <translation>Save the answer key as PDF</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як ODT</source>
+        <translation>Save the answer key as ODT</translation>
+    </message>
+    <message>
+        <source>CSV…</source>
+        <translation>CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як CSV</source>
+        <translation>Save the answer key as CSV</translation>
+    </message>
+    <message>
+        <source>Перевірити роботи…</source>
+        <translation>Check works…</translation>
+    </message>
+    <message>
+        <source>Вибрати файли робіт студентів (*.tolvik) і перевірити їх за ключем</source>
+        <translation>Choose the students&apos; work files (*.tolvik) and check them against the key</translation>
+    </message>
+    <message>
+        <source>Перевірити теку…</source>
+        <translation>Check a folder…</translation>
+    </message>
+    <message>
+        <source>Перевірити всі роботи (*.tolvik) у вибраній теці</source>
+        <translation>Check every work (*.tolvik) in the folder chosen</translation>
+    </message>
+    <message>
+        <source>Допуск, %:</source>
+        <translation>Tolerance, %:</translation>
+    </message>
+    <message>
+        <source>Без допуску результат правильний, коли збігається з ключем до цифри; з допуском — коли відрізняється від ключа не більше ніж на стільки відсотків</source>
+        <translation>Without a tolerance a result is correct when it matches the key digit for digit; with one, when it differs from the key by no more than that many per cent</translation>
+    </message>
+    <message>
+        <source>Допуск, %</source>
+        <translation>Tolerance, %</translation>
+    </message>
+    <message>
+        <source>Зберегти CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як CSV (числа з крапкою)</source>
+        <translation>Save the table as CSV (numbers with a point)</translation>
+    </message>
+    <message>
+        <source>Зберегти CSV для LibreOffice…</source>
+        <translation>Save CSV for LibreOffice…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як CSV з десятковим знаком цього комп&apos;ютера</source>
+        <translation>Save the table as CSV with this computer&apos;s decimal sign</translation>
+    </message>
+    <message>
+        <source>Зберегти PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як PDF</source>
+        <translation>Save the table as PDF</translation>
+    </message>
+    <message>
+        <source>Друкувати таблицю</source>
+        <translation>Print the table</translation>
+    </message>
+    <message>
+        <source>«%1»: «%2» — не число</source>
+        <translation>“%1”: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів має бути від %1 до %2, а не «%3»</source>
+        <translation>The meters&apos; significant digits must be %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>Зерно має бути цілим числом від 0 до 18446744073709551615, а не «%1»</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615, not “%1”</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити групу «%1»: %2</source>
+        <translation>Could not open the group “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити список студентів</source>
+        <translation>Open a list of students</translation>
+    </message>
+    <message>
+        <source>Таблиця CSV (*.csv *.txt)</source>
+        <translation>CSV table (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Усі файли (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати список «%1»: %2</source>
+        <translation>Could not read the list “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити групу</source>
+        <translation>Open a group</translation>
+    </message>
+    <message>
+        <source>Група Tolvik (*.tolvik-group)</source>
+        <translation>Tolvik group (*.tolvik-group)</translation>
+    </message>
+    <message>
+        <source>Зберегти групу</source>
+        <translation>Save the group</translation>
+    </message>
+    <message>
+        <source>група</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>Зберегти картки</source>
+        <translation>Save the cards</translation>
+    </message>
+    <message>
+        <source>картки</source>
+        <translation>cards</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Документ ODT (*.odt)</source>
+        <translation>ODT document (*.odt)</translation>
+    </message>
+    <message>
+        <source>Зберегти список</source>
+        <translation>Save the list</translation>
+    </message>
+    <message>
+        <source>варіанти</source>
+        <translation>variants</translation>
+    </message>
+    <message>
+        <source>Таблиця CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ</source>
+        <translation>Save the key</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Допуск має бути числом, більшим від 0 і не більшим за 100 %, а не «%1»</source>
+        <translation>The tolerance must be a number above 0 and at most 100 %, not “%1”</translation>
+    </message>
+    <message>
+        <source>Зберегти перевірку</source>
+        <translation>Save the check</translation>
+    </message>
+    <message>
+        <source>перевірка</source>
+        <translation>check</translation>
+    </message>
+</context>
+<context>
+    <name>instructor</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>C, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>Варіант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Група: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Зерно: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Випробування котушки, змінний струм:</source>
+        <translation>Coil test, alternating current:</translation>
+    </message>
+    <message>
+        <source>Uк = %1 В,  Ік = %2 А,  f = %3 Гц</source>
+        <translation>Ucoil = %1 V,  Icoil = %2 A,  f = %3 Hz</translation>
+    </message>
+    <message>
+        <source>Постійний струм:</source>
+        <translation>Direct current:</translation>
+    </message>
+    <message>
+        <source>Uк = %1 В,  Ік = %2 А</source>
+        <translation>Ucoil = %1 V,  Icoil = %2 A</translation>
+    </message>
+    <message>
+        <source>Дослідження кола: U = %1 В</source>
+        <translation>The circuit: U = %1 V</translation>
+    </message>
+    <message>
+        <source>Крок зміни С = %1 мкФ</source>
+        <translation>Step of C = %1 µF</translation>
+    </message>
+    <message>
+        <source>Ключ відповідей</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>параметри котушки й частотні характеристики при C = Cрез</source>
+        <translation>the coil&apos;s parameters and the frequency characteristics at C = Cres</translation>
+    </message>
+    <message>
+        <source>електричне коло при C = Cрез</source>
+        <translation>the circuit at C = Cres</translation>
+    </message>
+    <message>
+        <source>електричне коло при С = С початкова</source>
+        <translation>the circuit at C = C initial</translation>
+    </message>
+    <message>
+        <source>Випробування котушки</source>
+        <translation>Coil test</translation>
+    </message>
+    <message>
+        <source>Дослідження резонансу напруг</source>
+        <translation>Investigation of voltage resonance</translation>
+    </message>
+    <message>
+        <source>Перевірка робіт</source>
+        <translation>Check of works</translation>
+    </message>
+    <message>
+        <source>Результати</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>стовпці %1–%2 з %3</source>
+        <translation>columns %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>роботи групи</source>
+        <translation>the group&apos;s works</translation>
+    </message>
+    <message>
+        <source>С початкова = %1 мкФ</source>
+        <translation>C initial = %1 µF</translation>
+    </message>
+    <message>
+        <source>С кінцева = %1 мкФ</source>
+        <translation>C final = %1 µF</translation>
     </message>
 </context>
 </TS>

@@ -14,12 +14,14 @@
 #include "group/check.h"
 #include "group/group.h"
 #include "group/tables.h"
+#include "instructor/instructor_documents.h"
+#include "report/lab_report.h"
 #include "student_work.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -65,6 +67,22 @@ std::vector<Stage> stages()
              return group::write(g).size() + group::csv(group::studentTable(g)).size() +
                     group::csv(group::keyTable(g)).size();
          }},
+        {"cards (PDF)",
+         [](const Setting &s) {
+             return std::size_t(report::pdf(instructor::cardsSheet(makeGroup(s), ",")).size());
+         }},
+        {"key (PDF)",
+         [](const Setting &s) {
+             return std::size_t(report::pdf(instructor::keySheet(makeGroup(s), ",")).size());
+         }},
+        // The goal: under 2 s for 300 students.
+        {"variants + cards (PDF) + key (PDF + CSV)",
+         [](const Setting &s) {
+             const group::Group g = makeGroup(s);
+             return std::size_t(report::pdf(instructor::cardsSheet(g, ",")).size() +
+                                report::pdf(instructor::keySheet(g, ",")).size()) +
+                    group::csv(group::keyTable(g)).size();
+         }},
         {"check of the works (group file and works read, checked, table as CSV and text)",
          [](const Setting &s) {
              const group::ReadResult read = group::read(s.groupFile);
@@ -85,7 +103,9 @@ std::vector<Stage> stages()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The documents are laid out with fonts: a display is not needed
+    // (QT_QPA_PLATFORM=offscreen will do).
+    QGuiApplication application(argc, argv);
     int runs = 7;
     Setting setting;
     for (int i = 1; i + 1 < argc; i += 2) {

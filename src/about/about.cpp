@@ -9,6 +9,7 @@
 #include "accessibility/accessibility.h"
 #include "controls/window_placement.h"
 #include "controls/window_teardown.h"
+#include "instructor/tform7.h"
 #include "language/language_menu.h"
 #include "ui_form2.h"
 
@@ -33,6 +34,7 @@ TForm2::TForm2(const QString &language, QWidget *parent)
     m_languages = new language::LanguageMenu(language, this);
     m_languages->setObjectName(QStringLiteral("LanguageMenu"));
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(m_languages, &language::LanguageMenu::chosen, this,
             [this](const QString &, const QString &note) {
                 QMessageBox::information(this, windowTitle(), note);
@@ -59,6 +61,17 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     m_languages->popup(ui->Button2->mapToGlobal(QPoint(0, ui->Button2->height())));
+}
+
+void TForm2::Button3Click()
+{
+    if (!m_kit) {
+        m_kit = std::make_unique<TForm7>();
+        // Like the about window, the kit opened from it does not keep the
+        // program running once the main window has closed.
+        m_kit->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    m_kit->showKit();
 }
 
 // Each label keeps its left edge, wraps its text at blanks within the width

@@ -39,6 +39,11 @@ const OptionText languageOption{
                       "                      (англійська); постійний вибір — кнопка «Мова /\n"
                       "                      Language» у вікні кнопки Help."),
     "uk|en"};
+const OptionText instructorOption{
+    {QStringLiteral("instructor")},
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Набір викладача замість вікна студента: варіанти групи,\n"
+                      "                      картки, ключ відповідей, перевірка робіт.")};
 const OptionText checkOption{
     {QStringLiteral("check")},
     QT_TRANSLATE_NOOP("CommandLine",
@@ -52,8 +57,9 @@ const OptionText toleranceOption{
                       "                      ключа не більше ніж на N відсотків (наприклад, 0,5);\n"
                       "                      без нього — коли збігається з ключем до цифри."),
     "N"};
-const OptionText *const options[] = {&helpOption,     &versionOption, &highContrastOption,
-                                     &languageOption, &checkOption,   &toleranceOption};
+const OptionText *const options[] = {&helpOption,     &versionOption,    &highContrastOption,
+                                     &languageOption, &instructorOption, &checkOption,
+                                     &toleranceOption};
 
 // The texts' context for the translation tools.
 class Texts
@@ -72,8 +78,10 @@ QString helpText()
         Texts::tr("Використання: %1 [параметри]\n"
                   "Модель лабораторної роботи «Дослідження явища резонансу напруг».\n"
                   "       %1 [параметри] ФАЙЛ.tolvik\n"
+                  "       %1 [параметри] [--instructor] ФАЙЛ.tolvik-group\n"
                   "Без параметрів програма просто відкриває своє вікно; з файлом роботи\n"
-                  "відкриває в ньому збережену роботу.\n\nПараметри:\n")
+                  "відкриває в ньому збережену роботу; з файлом групи — набір викладача\n"
+                  "з цією групою.\n\nПараметри:\n")
             .arg(QLatin1String(build::name));
     for (const OptionText *option : options) {
         QStringList names;
@@ -194,12 +202,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const bool check = parser.isSet(checkOption.names.first()) &&
                        !parser.isSet(helpOption.names.first()) &&
                        !parser.isSet(versionOption.names.first());
-    // One work file, known by its suffix; nothing else (--check takes its own).
+    // One work file or one group file, known by its suffix; nothing else
+    // (--check takes its own).
     const QStringList positional = check ? QStringList() : parser.positionalArguments();
+    const bool instructor = parser.isSet(instructorOption.names.first());
+    const auto isGroupFile = [](const QString &path) {
+        return path.endsWith(QStringLiteral(".tolvik-group"), Qt::CaseInsensitive);
+    };
     for (qsizetype i = 0; i < positional.size(); ++i) {
-        if (i > 0 || !positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive))
+        const bool workFile =
+            positional[i].endsWith(QStringLiteral(".tolvik"), Qt::CaseInsensitive);
+        if (i > 0 || !(isGroupFile(positional[i]) || (workFile && !instructor)))
             return refused(
-                Texts::tr("зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik")
+                Texts::tr("зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik "
+                          "або один файл групи *.tolvik-group")
                     .arg(positional[i]));
     }
 
@@ -208,7 +224,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine result = check ? checkCommandLine(parser) : CommandLine{};
     if (result.outcome == CommandLine::Outcome::Refused)
         return result;
-    result.workFile = positional.value(0);
+    if (!check) {
+        if (isGroupFile(positional.value(0)))
+            result.groupFile = positional.value(0);
+        else
+            result.workFile = positional.value(0);
+        result.instructor = instructor || !result.groupFile.isEmpty();
+    }
     if (parser.isSet(helpOption.names.first())) {
         result.outcome = CommandLine::Outcome::Help;
         result.text = helpText();

@@ -3,10 +3,11 @@
 #pragma once
 
 // The command line. Without arguments the program simply starts; it also
-// knows --help, --version, --high-contrast and --language, takes one work
-// file (FILE.tolvik) to open, checks students' works against their group
-// without a window (--check GROUP.tolvik-group FILE_OR_FOLDER..., with
-// --tolerance N, in per cent), and refuses anything else. It is read before
+// knows --help, --version, --high-contrast, --language and --instructor,
+// takes one work file (FILE.tolvik) or one group file (FILE.tolvik-group,
+// which opens the instructor's kit) to open, checks students' works against
+// their group without a window (--check GROUP.tolvik-group FILE_OR_FOLDER...,
+// with --tolerance N, in per cent), and refuses anything else. It is read before
 // the application object exists, so that --help and --version work without
 // a display; their texts are in the language installed when it is read.
 
@@ -30,8 +31,9 @@ struct CommandLine
     bool highContrast = false; // --high-contrast: the high-contrast look
     QString language;          // --language: the language chosen for this run, or empty
     QString workFile;          // the work file to open once the window shows, as given
+    bool instructor = false;   // --instructor or a group file: the instructor's kit instead
     QString text;              // the help, the version or the refusal, with its line ends
-    QString groupFile;         // --check: the group file, as given
+    QString groupFile;         // the group file of --check, or to open in the kit, as given
     QStringList checkPaths;    // --check: the work files and folders, as given
     double tolerance = 0;      // --check --tolerance: a fraction (0.005 for 0.5 %); 0 exact
 };

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 // The program entry: the command line, then the application object, the main
 // window, then the about window (hidden), and the message loop until the main
-// window is closed.
+// window is closed. Asked for the instructor's kit, the program shows the
+// kit's window alone, until it is closed.
 
 #include "about/tform2.h"
 #include "app/application.h"
@@ -10,6 +11,8 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/high_contrast.h"
+#include "app/instructor_start.h"
+#include "instructor/tform7.h"
 #include "language/language.h"
 #include "main_window/tform1.h"
 
@@ -33,6 +36,13 @@ int main(int argc, char *argv[])
     app::Application application(argc, argv);
     app::Application::setApplicationVersion(QString::fromLatin1(app::build::version));
     language::install(application, language::chosen(commandLine.language));
+    if (commandLine.instructor) {
+        if (commandLine.highContrast || app::desktopWantsHighContrast())
+            app::applyHighContrast(application);
+        const std::unique_ptr<TForm7> kit = app::startInstructor(commandLine);
+        application.exec();
+        return 0;
+    }
     TForm1 form1;
     TForm2 form2(language::chosen(commandLine.language));
     form1.setAboutWindow(&form2);

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -113,6 +114,13 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     m_date->setAccessibleName(tr("Дата"));
     form->addRow(tr("Дата:"), m_date);
     m_instructor = line("Edit3", tr("Викладач (не обов'язково)"));
+    // The number of the student's variant card, added after the other
+    // fields: last in the tab order too.
+    m_variant = line("Edit4", tr("Варіант"));
+    m_variant->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_variant));
+    m_variant->setAccessibleDescription(tr("Номер варіанта з картки, яку дав викладач"));
+    m_variant->setToolTip(m_variant->accessibleDescription());
     column->addWidget(student);
 
     auto *answers = new QGroupBox(tr("Відповіді на контрольні запитання"), content);
@@ -168,13 +176,14 @@ TForm5::TForm5(const QStringList &questions, Source source, QWidget *parent)
     button("Button2", tr("Зберегти PDF…"), &TForm5::savePdf);
     button("Button3", tr("Друкувати…"), &TForm5::printReport);
     buttons->addStretch();
-    button("Button4", tr("Закрити"), &TForm5::hide);
+    QPushButton *close = button("Button4", tr("Закрити"), &TForm5::hide);
+    setTabOrder(close, m_variant);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
 
-    for (QLineEdit *edit : {m_student, m_group, m_instructor})
+    for (QLineEdit *edit : {m_student, m_group, m_instructor, m_variant})
         connect(edit, &QLineEdit::textEdited, this, &TForm5::edited);
     connect(m_date, &QDateEdit::dateChanged, this, &TForm5::edited);
     for (QPlainTextEdit *memo : m_answers)
@@ -202,6 +211,7 @@ TForm5::Fields TForm5::fields() const
     f.group = m_group->text().trimmed();
     f.date = m_date->text();
     f.instructor = m_instructor->text().trimmed();
+    f.variant = m_variant->text().trimmed();
     for (const QPlainTextEdit *answer : m_answers)
         f.answers << answer->toPlainText();
     f.conclusion = m_conclusion->toPlainText();
@@ -217,6 +227,7 @@ TForm5::Fields TForm5::typed() const
     f.group = m_group->text();
     f.date = m_date->date().toString(Qt::ISODate);
     f.instructor = m_instructor->text();
+    f.variant = m_variant->text();
     return f;
 }
 
@@ -228,6 +239,7 @@ void TForm5::setTyped(const Fields &typed)
     const QDate date = QDate::fromString(typed.date, Qt::ISODate);
     m_date->setDate(date.isValid() ? date : QDate::currentDate());
     m_instructor->setText(typed.instructor);
+    m_variant->setText(typed.variant);
     for (std::size_t i = 0; i < m_answers.size(); ++i)
         m_answers[i]->setPlainText(typed.answers.value(qsizetype(i)));
     m_conclusion->setPlainText(typed.conclusion);

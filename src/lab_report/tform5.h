@@ -23,6 +23,7 @@ class QPushButton;
 // the main window and only hidden when closed, so that what the student
 // typed stays for the rest of the session. The window's content comes from
 // its owner: the dialog gives its fields, the owner builds the report.
+// After the other fields comes the number of the instructor's variant card.
 class TForm5 : public QDialog
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ class TForm5 : public QDialog
         QString group;
         QString date;
         QString instructor;
+        QString variant; // the number on the student's variant card, or empty
         QStringList answers;
         QString conclusion;
         Sections sections{};
@@ -99,6 +101,7 @@ class TForm5 : public QDialog
     QLineEdit *m_group = nullptr;
     QDateEdit *m_date = nullptr;
     QLineEdit *m_instructor = nullptr;
+    QLineEdit *m_variant = nullptr;
     std::vector<QPlainTextEdit *> m_answers;
     QPlainTextEdit *m_conclusion = nullptr;
     std::array<QCheckBox *, SectionCount> m_sections{};

@@ -125,6 +125,7 @@ void TForm1::setUpLabReport()
             report::LabReport r;
             r.student = f.student;
             r.group = f.group;
+            r.variant = f.variant;
             r.date = f.date;
             r.instructor = f.instructor;
             r.conclusion = f.conclusion;

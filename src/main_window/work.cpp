@@ -549,6 +549,7 @@ work::Work TForm1::workState() const
     for (const QString &answer : r.answers)
         w.report.answers.push_back(s(answer));
     w.report.sections.assign(r.sections.begin(), r.sections.end());
+    w.report.variant = s(r.variant);
     return w;
 }
 
@@ -717,6 +718,7 @@ void TForm1::applyWork(const work::Work &w)
     r.group = q(w.report.group);
     r.date = q(w.report.date);
     r.instructor = q(w.report.instructor);
+    r.variant = q(w.report.variant);
     for (const std::string &answer : w.report.answers)
         r.answers << q(answer);
     r.conclusion = q(w.report.conclusion);

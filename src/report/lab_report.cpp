@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -155,7 +156,69 @@ class Writer
         }
     }
 
+    void write(const Sheet &sheet)
+    {
+        if (!sheet.title.isEmpty()) {
+            block(Qt::AlignHCenter, 0, 4);
+            QTextCharFormat title = bold();
+            title.setFontPointSize(16);
+            m_cursor.insertText(sheet.title, title);
+        }
+        for (const QString &line : sheet.lines)
+            paragraph(line, plain(), Qt::AlignHCenter);
+        int number = 0;
+        for (const Section &s : sheet.sections)
+            section(++number, s);
+        const int perPage = std::max(1, sheet.cardColumns) * std::max(1, sheet.cardRows);
+        for (std::size_t first = 0; first < sheet.cards.size(); first += std::size_t(perPage))
+            cardPage(sheet, first, first == 0 && number == 0);
+        if (m_drawings || m_device) {
+            QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
+            if (m_device)
+                layout->setPaintDevice(m_device);
+            if (m_drawings)
+                layout->registerHandler(figureObject, m_drawings);
+            m_doc.markContentsDirty(0, m_doc.characterCount());
+        }
+    }
+
   private:
+    // One page of cards as one table kept whole, its borders dashed: the
+    // lines to cut along.
+    void cardPage(const Sheet &sheet, std::size_t first, bool onFirstPage)
+    {
+        const int columns = std::max(1, sheet.cardColumns);
+        const std::size_t count = std::min(sheet.cards.size() - first,
+                                           std::size_t(columns * std::max(1, sheet.cardRows)));
+        const int rows = int((count + std::size_t(columns) - 1) / std::size_t(columns));
+        block(Qt::AlignLeft, 0, 0);
+        QTextTableFormat format;
+        format.setCellPadding(8);
+        format.setCellSpacing(0);
+        format.setBorder(0.75);
+        format.setBorderBrush(Qt::black);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Dashed);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QList<QTextLength> widths;
+        for (int c = 0; c < columns; ++c)
+            widths << QTextLength(QTextLength::PercentageLength, 100.0 / columns);
+        format.setColumnWidthConstraints(widths);
+        format.setProperty(keptTogether, true);
+        if (!onFirstPage)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextTable *table = m_cursor.insertTable(rows, columns, format);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Card &card = sheet.cards[first + i];
+            QTextCursor c = table->cellAt(int(i) / columns, int(i) % columns).firstCursorPosition();
+            // One paragraph a card, its lines kept apart by line breaks:
+            // a cell of several paragraphs comes out of Qt's ODF writer broken.
+            for (qsizetype l = 0; l < card.lines.size(); ++l)
+                c.insertText((l > 0 ? QString(QChar::LineSeparator) : QString()) + card.lines[l],
+                             l == 0 ? bold() : plain());
+        }
+        m_cursor.movePosition(QTextCursor::End);
+    }
+
     QTextCharFormat plain() const { return QTextCharFormat(); }
     QTextCharFormat bold() const
     {
@@ -214,6 +277,11 @@ class Writer
         paragraph(QString(), plain(), Qt::AlignRight);
         m_cursor.insertText(QCoreApplication::translate("report", "Група: "), bold());
         m_cursor.insertText(r.group);
+        if (!r.variant.trimmed().isEmpty()) {
+            paragraph(QString(), plain(), Qt::AlignRight);
+            m_cursor.insertText(QCoreApplication::translate("report", "Варіант: "), bold());
+            m_cursor.insertText(r.variant);
+        }
         paragraph(QString(), plain(), Qt::AlignRight);
         m_cursor.insertText(QCoreApplication::translate("report", "Дата: "), bold());
         m_cursor.insertText(r.date);
@@ -260,6 +328,12 @@ class Writer
             columns = std::max<int>(columns, int(row.size()));
         const int head = t.header.isEmpty() ? 0 : 1;
         format.setHeaderRowCount(head);
+        if (!t.widths.empty()) {
+            QList<QTextLength> widths;
+            for (const qreal w : t.widths)
+                widths << QTextLength(QTextLength::PercentageLength, w);
+            format.setColumnWidthConstraints(widths);
+        }
         if (int(t.rows.size()) + head < shortTableRows)
             format.setProperty(keptTogether, true);
         QTextTable *table = m_cursor.insertTable(int(t.rows.size()) + head, columns, format);
@@ -548,6 +622,36 @@ bool paintPages(QTextDocument &doc, QPagedPaintDevice &device)
     return painter.end();
 }
 
+std::unique_ptr<QTextDocument> sheetDocument(const Sheet &sheet, FigureForm form,
+                                             const QSizeF &pageSize, QPaintDevice *device = nullptr)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false); // written once, never edited
+    QFont font = bodyFont();
+    font.setPointSizeF(sheet.pointSize);
+    doc->setDefaultFont(font);
+    doc->setPageSize(pageSize);
+    doc->setDocumentMargin(pageMargin);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, sheet.title);
+    Writer(*doc, form, device).write(sheet);
+    if (form == FigureForm::Drawings)
+        keepOnPages(*doc);
+    return doc;
+}
+
+QByteArray odtOf(const QTextDocument &doc)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&doc))
+        return {};
+    return changeZipEntry(bytes, QStringLiteral("content.xml"), [&doc](const QByteArray &content) {
+        return withPageRules(content, doc);
+    });
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form,
@@ -600,15 +704,7 @@ std::vector<int> thinnedRows(int count, int maxRows, int keepIndex)
 QByteArray odt(const LabReport &report)
 {
     const auto doc = document(report, FigureForm::Pictures, a4InPixels());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(doc.get()))
-        return {};
-    return changeZipEntry(bytes, QStringLiteral("content.xml"), [&doc](const QByteArray &content) {
-        return withPageRules(content, *doc);
-    });
+    return odtOf(*doc);
 }
 
 QByteArray pdf(const LabReport &report)
@@ -631,6 +727,71 @@ bool print(const LabReport &report, QPrinter &printer)
     printer.setPageOrientation(QPageLayout::Portrait);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const auto doc = document(report, FigureForm::Drawings, page, &printer);
+    return paintPages(*doc, printer);
+}
+
+// What Qt's ODF writer gets wrong in a sheet's tables, put right for the
+// office program: a table's width in per cent and its columns' shares
+// (written as lengths with a per cent sign, which office programs ignore;
+// as lengths on a portrait page instead),
+// and the tab it writes before each line break.
+QByteArray withSheetWidths(const QByteArray &content)
+{
+    // An A4 page's text between the office program's 2 cm margins.
+    constexpr double textWidthCm = 17;
+    QString text = QString::fromUtf8(content);
+    static const QRegularExpression tableWidth(QStringLiteral("style:width=\"100pt\""));
+    text.replace(tableWidth, QStringLiteral("style:width=\"%1cm\" style:rel-width=\"100%\" "
+                                            "table:align=\"margins\"")
+                                 .arg(textWidthCm));
+    static const QRegularExpression columnWidth(
+        QStringLiteral("style:column-width=\"([0-9.]+)%\""));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = columnWidth.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        const double share = m.captured(1).toDouble();
+        out += QStringLiteral("style:column-width=\"%1cm\" style:rel-width=\"%2*\"")
+                   .arg(share * textWidthCm / 100, 0, 'f', 3)
+                   .arg(std::lround(share * 100));
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    static const QRegularExpression tabBeforeBreak(
+        QStringLiteral("<text:tab/>\\s*<text:line-break/>"));
+    out.replace(tabBeforeBreak, QStringLiteral("<text:line-break/>"));
+    return out.toUtf8();
+}
+
+QByteArray odt(const Sheet &sheet)
+{
+    const auto doc = sheetDocument(sheet, FigureForm::Pictures, a4InPixels());
+    return changeZipEntry(odtOf(*doc), QStringLiteral("content.xml"), withSheetWidths);
+}
+
+QByteArray pdf(const Sheet &sheet)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Tolvik"));
+    writer.setTitle(sheet.title.simplified());
+    writer.setResolution(int(screenDpi));
+    const auto orientation = sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+    const QSizeF page = sheet.landscape ? a4InPixels().transposed() : a4InPixels();
+    const auto doc = sheetDocument(sheet, FigureForm::Drawings, page, &writer);
+    return paintPages(*doc, writer) ? bytes : QByteArray();
+}
+
+bool print(const Sheet &sheet, QPrinter &printer)
+{
+    printer.setResolution(int(screenDpi));
+    printer.setPageOrientation(sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const auto doc = sheetDocument(sheet, FigureForm::Drawings, page, &printer);
     return paintPages(*doc, printer);
 }
 

@@ -46,6 +46,7 @@ struct Table
     QString caption;
     QStringList header;
     std::vector<QStringList> rows;
+    std::vector<qreal> widths = {}; // each column's, per cent of the table's; empty: even
 };
 
 // One section in the lab's order. A section that has not been done yet is
@@ -76,6 +77,7 @@ struct LabReport
     QStringList aims;
     QString student;
     QString group;
+    QString variant; // the instructor's variant number; may be empty
     QString date;
     QString instructor; // may be empty
     std::vector<Section> sections;
@@ -111,5 +113,31 @@ QByteArray odt(const LabReport &report);
 QByteArray pdf(const LabReport &report);
 // Prints on the printer's pages; false when the printer fails.
 bool print(const LabReport &report, QPrinter &printer);
+
+// A card to cut out: its first line in bold, then its lines.
+struct Card
+{
+    QStringList lines;
+};
+
+// The program's other documents (the instructor's variant cards, answer key
+// and check table) in the report's look, written by the same writers: a
+// title with lines under it, numbered sections, then cards, `cardColumns`
+// to a row and `cardRows` rows to a page, with dashed lines to cut along.
+struct Sheet
+{
+    QString title;
+    QStringList lines;
+    std::vector<Section> sections;
+    std::vector<Card> cards;
+    int cardColumns = 2;
+    int cardRows = 4;
+    bool landscape = false; // the PDF's and the printout's pages
+    qreal pointSize = 12;   // of the text; wide tables take a smaller one
+};
+
+QByteArray odt(const Sheet &sheet);
+QByteArray pdf(const Sheet &sheet);
+bool print(const Sheet &sheet, QPrinter &printer);
 
 } // namespace report

@@ -48,6 +48,7 @@ class TestAbout : public QObject
 
     void secondShowMakesNoSecondWindow();
     void showPutsFocusOnOk();
+    void kitButtonOpensTheKit();
     void keys_data();
     void keys();
     void okCaptionIsCyrillic();
@@ -86,15 +87,42 @@ void TestAbout::showPutsFocusOnOk()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), okButton(form));
 
-    // The OK button takes the focus, and after it only the language button,
-    // added last.
+    // The OK button takes the focus, and after it only the buttons added
+    // later: the language, then the instructor's kit, last.
     auto *language = form.findChild<QPushButton *>("Button2");
-    QVERIFY(language);
+    auto *kit = form.findChild<QPushButton *>("Button3");
+    QVERIFY(language && kit);
     for (QWidget *child : form.findChildren<QWidget *>())
-        QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == okButton(form) || child == language);
-    QVERIFY(!language->isDefault() && !language->autoDefault());
+        QCOMPARE(child->focusPolicy() != Qt::NoFocus,
+                 child == okButton(form) || child == language || child == kit);
+    for (QPushButton *added : {language, kit})
+        QVERIFY(!added->isDefault() && !added->autoDefault());
     QTest::keyClick(okButton(form), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), language);
+    QTest::keyClick(language, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), kit);
+    QTest::keyClick(kit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okButton(form));
+}
+
+// The kit's button opens the instructor's window, one however often it is
+// pressed, by the keyboard too; it does not keep the program running.
+void TestAbout::kitButtonOpensTheKit()
+{
+    TForm2 form;
+    form.showAbout();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *kit = form.findChild<QPushButton *>("Button3");
+    kit->setFocus();
+    QTest::keyClick(kit, Qt::Key_Space);
+    QTest::keyClick(kit, Qt::Key_Space);
+    QWidgetList kits;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form7") && window->isVisible())
+            kits << window;
+    QCOMPARE(kits.size(), 1);
+    QVERIFY(!kits.first()->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(form.isVisible());
 }
 
 void TestAbout::keys_data()

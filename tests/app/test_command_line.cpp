@@ -26,6 +26,8 @@ class TestCommandLine : public QObject
   private slots:
     void parse_data();
     void parse();
+    void instructor_data();
+    void instructor();
     void program_data();
     void program();
     void manualPageNamesTheHelpsOptions();
@@ -102,9 +104,50 @@ void TestCommandLine::parse()
         QCOMPARE(commandLine.language, arguments.contains("en") ? QString("en") : QString());
     } else if (outcome == Outcome::Run) {
         QVERIFY(commandLine.text.isEmpty());
-        QCOMPARE(commandLine.workFile, arguments.filter(".tolvik").value(0));
+        QCOMPARE(commandLine.workFile,
+                 arguments.filter(QRegularExpression(QStringLiteral("\\.tolvik$"))).value(0));
     } else
         QVERIFY2(commandLine.text.contains(mentioned), qPrintable(commandLine.text));
+}
+
+// The instructor's kit: asked for by --instructor or by a group file, which
+// it then opens; a work file is the student's and is refused with it.
+void TestCommandLine::instructor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("instructor");
+    QTest::addColumn<QString>("groupFile");
+
+    QTest::newRow("option") << QStringList{"--instructor"} << Outcome::Run << true << QString();
+    QTest::newRow("group file") << QStringList{"ІП-31.tolvik-group"} << Outcome::Run << true
+                                << "ІП-31.tolvik-group";
+    QTest::newRow("option and group file") << QStringList{"--instructor", "a.TOLVIK-GROUP"}
+                                           << Outcome::Run << true << "a.TOLVIK-GROUP";
+    QTest::newRow("work file alone")
+        << QStringList{"a.tolvik"} << Outcome::Run << false << QString();
+    QTest::newRow("option and work file")
+        << QStringList{"--instructor", "a.tolvik"} << Outcome::Refused << false << QString();
+    QTest::newRow("two group files") << QStringList{"a.tolvik-group", "b.tolvik-group"}
+                                     << Outcome::Refused << false << QString();
+    QTest::newRow("work and group file")
+        << QStringList{"a.tolvik", "b.tolvik-group"} << Outcome::Refused << false << QString();
+}
+
+void TestCommandLine::instructor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, instructor);
+    QFETCH(QString, groupFile);
+
+    const app::CommandLine commandLine =
+        app::parseCommandLine(QStringList{"/usr/bin/Tolvik"} + arguments);
+    QCOMPARE(commandLine.outcome, outcome);
+    QCOMPARE(commandLine.instructor, instructor);
+    QCOMPARE(commandLine.groupFile, groupFile);
+    if (!groupFile.isEmpty())
+        QVERIFY(commandLine.workFile.isEmpty());
 }
 
 void TestCommandLine::program_data()

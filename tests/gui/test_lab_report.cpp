@@ -158,6 +158,7 @@ class TestLabReport : public QObject
     {
         dialog()->findChild<QLineEdit *>("Edit1")->setText("Іваненко Петро");
         dialog()->findChild<QLineEdit *>("Edit2")->setText("ЕЕ-21");
+        dialog()->findChild<QLineEdit *>("Edit4")->setText("7");
         for (int i = 1; i <= 8; ++i)
             dialog()
                 ->findChild<QPlainTextEdit *>(QString("Memo%1").arg(i))
@@ -234,6 +235,14 @@ void TestLabReport::dialogFromTheButtonAndTheMenu()
     const auto *first = dialog()->findChild<QPlainTextEdit *>("Memo1");
     QVERIFY(first->accessibleName().startsWith("1.) Записати закон Ома"));
     QVERIFY(dialog()->findChild<QPlainTextEdit *>("Memo8")->accessibleName().contains("висновок"));
+    // The variant of the instructor's card, added after the other fields,
+    // comes last in the tab order: after the close button.
+    auto *variant = dialog()->findChild<QLineEdit *>("Edit4");
+    QVERIFY(variant && variant->accessibleName() == "Варіант");
+    QWidget *next = dialog()->findChild<QPushButton *>("Button4")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus)
+        next = next->nextInFocusChain();
+    QCOMPARE(next, variant);
     // The points table is off at first, the other sections on.
     QVERIFY(!dialog()->findChild<QCheckBox *>("CheckBox4")->isChecked());
     QVERIFY(dialog()->findChild<QCheckBox *>("CheckBox1")->isChecked());
@@ -301,7 +310,8 @@ void TestLabReport::odtIsAValidPackageWithEveryText()
         QVERIFY2(pictures[i].width() / frameInches[i] >= 300, qPrintable(QString::number(i)));
     const QString text = odfText(content);
     for (const QString &expected :
-         QStringList{"Іваненко Петро", "ЕЕ-21", "Резонанс спостерігався."} + resultTexts()) {
+         QStringList{"Іваненко Петро", "ЕЕ-21", "Варіант: 7", "Резонанс спостерігався."} +
+             resultTexts()) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
     for (int i = 1; i <= 8; ++i)
@@ -331,7 +341,7 @@ void TestLabReport::pdfTextHoldsTheSame()
     QVERIFY(tool.waitForFinished() && tool.exitCode() == 0);
     const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
     for (const QString &expected :
-         QStringList{"Іваненко Петро", "Відповідь номер 8"} + resultTexts())
+         QStringList{"Іваненко Петро", "Варіант: 7", "Відповідь номер 8"} + resultTexts())
         QVERIFY2(text.contains(QString(expected).simplified()), qPrintable(expected));
 }
 
