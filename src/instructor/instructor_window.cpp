@@ -11,6 +11,7 @@
 #include "controls/error_report.h"
 #include "controls/locale_formats.h"
 #include "controls/window_placement.h"
+#include "controls/window_teardown.h"
 #include "core/lab_error.h"
 #include "core/numtext.h"
 #include "group/check.h"
@@ -198,7 +199,10 @@ TForm7::TForm7(QWidget *parent) : QWidget(parent, Qt::Window)
     m_edited = true;
 }
 
-TForm7::~TForm7() = default;
+TForm7::~TForm7()
+{
+    controls::disconnectChildren(*this);
+}
 
 void TForm7::setWorksDialog(WorksDialog dialog)
 {

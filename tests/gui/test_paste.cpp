@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -201,6 +202,8 @@ class TestPaste : public QObject
         w.open();
         about = std::make_unique<TForm2>();
         w.form->setAboutWindow(about.get());
+        // The instructor's kit, made when the about window's button opens it.
+        about->findChild<QPushButton *>("Button3")->click();
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
     }

@@ -16,6 +16,7 @@
 
 #include "about/tform2.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 class TestWindowTeardown : public QObject
@@ -36,6 +37,8 @@ class TestWindowTeardown : public QObject
         for (const char *button : {"Button6", "Button7", "Button8"})
             QTest::mouseClick(w.find<QPushButton>(button), Qt::LeftButton);
         about->show();
+        // The instructor's kit, from the about window.
+        about->findChild<QPushButton *>("Button3")->click();
     }
 
   private slots:
@@ -82,15 +85,19 @@ class TestWindowTeardown : public QObject
         for (QObject *child : found->findChildren<QObject *>())
             connect(child, &QObject::destroyed, found, [&reached] { ++reached; });
 
+        // The main window; the windows it owns; the about window and the
+        // windows it owns (the instructor's kit), which have no parent.
+        const QPointer<QWidget> going(found);
         if (found == w.form.get()) {
             w.form->setAboutWindow(nullptr);
             w.form.reset();
-        } else if (found == about.get()) {
+        } else if (found->parent()) {
+            delete found;
+        } else {
             w.form->setAboutWindow(nullptr);
             about.reset();
-        } else {
-            delete found;
         }
+        QVERIFY2(!going, "the window is not taken down with its owner");
         QCOMPARE(reached, 0);
     }
 };
