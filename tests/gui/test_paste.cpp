@@ -93,10 +93,20 @@ class TestPaste : public QObject
     WindowFixture w;
     std::unique_ptr<TForm2> about; // as the program makes it, beside the main window
 
+    // The windows made only when first opened: the instructor's kit, from
+    // the about window's button. Only the row that pastes into one opens
+    // it, so that it takes the focus from no other window's row.
+    void openWindowsMadeOnDemand(const QString &window = QString()) const
+    {
+        if (window.isEmpty() || window == QLatin1String("Form7"))
+            about->findChild<QPushButton *>("Button3")->click();
+    }
+
     // The multi-line text field `index` of the window named `window`, its
     // window shown and active and the field shown in it.
     QWidget *shownTextField(const QString &window, int index) const
     {
+        openWindowsMadeOnDemand(window);
         QWidget *found = nullptr;
         for (QWidget *top : programWindows()) {
             if (nameOf(top) == window)
@@ -202,8 +212,6 @@ class TestPaste : public QObject
         w.open();
         about = std::make_unique<TForm2>();
         w.form->setAboutWindow(about.get());
-        // The instructor's kit, made when the about window's button opens it.
-        about->findChild<QPushButton *>("Button3")->click();
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
     }
@@ -305,6 +313,7 @@ void TestPaste::everyTextFieldOfEveryWindow_data()
     QTest::addColumn<Clipboard>("clipboard");
     QTest::addColumn<Gesture>("gesture");
     init();
+    openWindowsMadeOnDemand();
     int found = 0;
     for (const QWidget *window : programWindows()) {
         const QList<QAbstractScrollArea *> fields = textFieldsOf(window);
