@@ -42,6 +42,7 @@
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
 #include "chart/line_series.h"
+#include "chart/measured_points.h"
 #include "chart/repaint_pacer.h"
 #include "chart/scale.h"
 
@@ -110,6 +111,12 @@ class Chart : public QWidget
     const KeptCurves &kept(int index) const { return kept_.at(static_cast<std::size_t>(index)); }
     // Whether any series holds a point.
     bool hasPoints() const;
+    // Points measured on a bench, drawn over the curves.
+    int measuredCount() const { return static_cast<int>(measured_.size()); }
+    const MeasuredSet &measured(int index) const
+    {
+        return measured_.at(static_cast<std::size_t>(index));
+    }
 
     // setters (each repaints only when the value changes):
     void setTitle(const QString &title);
@@ -136,6 +143,8 @@ class Chart : public QWidget
     void clearKept();
     // Puts back curves kept earlier (from a work file), at most maxKept.
     void setKept(std::vector<KeptCurves> sets);
+    // Replaces the measured sets (none: the chart draws as without them).
+    void setMeasured(std::vector<MeasuredSet> sets);
 
     // Zoom and scroll, in axis units; the mouse does the same.
     // Fixes both ends of both axes at x and y (animated when animatedZoom()).
@@ -257,6 +266,11 @@ class Chart : public QWidget
     // `clip` clips the painter for the legend standing in the given box.
     void paintKeptLegend(QPainter &painter, const Frame &f,
                          const std::function<void(const QRectF &)> &clip) const;
+    // Measured points and their fitted curves (measured_points.cpp).
+    void paintMeasured(QPainter &painter, const Frame &f) const;
+    // A measured set's rows in the legend, from `top`; returns the rows drawn.
+    int paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
+                            double top, double row, double textLeft, double textWidth) const;
 
     QString title_;
     std::optional<QFont> titleFont_;
@@ -288,6 +302,8 @@ class Chart : public QWidget
     std::vector<KeptCurves> kept_;
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
+    std::vector<MeasuredSet> measured_;
+    std::optional<Range> measuredX_, measuredY_; // the measured points' extent
 
     RepaintPacer pacer_;
     QTimer heldRepaint_; // the repaint for new points asked for during a hold

@@ -155,6 +155,17 @@ struct RenderCache
     std::vector<QLine> gridLines;
     std::vector<QLine> axisLines;
     std::vector<QPoint> dots;
+    // Measured points: the pixels already marked, and one image per marker
+    // look, stamped at every point.
+    std::vector<unsigned char> markerSeen;
+    struct Sprite
+    {
+        QRgb color = 0;
+        int shape = 0;
+        qreal ratio = 1;
+        QImage image;
+    };
+    std::vector<Sprite> sprites;
 };
 
 } // namespace chart

@@ -22,6 +22,8 @@
 //                  "cursor": null | f, "charts": [{"kept": [...], "view": {...}}, ...]},
 //    "report": {"student": ..., "answers": [...], "sections": [...]}}
 //
+// Version 3 adds the bench's readings ("measured", below).
+//
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
@@ -49,7 +51,7 @@
 namespace work {
 
 inline constexpr std::string_view formatName = "tolvik-work";
-inline constexpr int formatVersion = 2;
+inline constexpr int formatVersion = 3;
 inline constexpr std::string_view fileSuffix = "tolvik";
 
 // Limits of what a file may hold; beyond them it is refused unread.
@@ -153,6 +155,20 @@ struct Report
     std::vector<bool> sections;
 };
 
+// Readings brought in from a real bench (key "measured", from format
+// version 3; null or absent: none): one row per reading, its cells in the
+// order C (µF), f (Hz), I (A), Uк (V), Uс (V), P (W), cos φ, φ (degrees),
+// null for an empty cell; and whether the fitted curve is drawn.
+//   "measured": {"rows": [[10, null, 1.52, 200.1, 480.2, null, null, null], ...],
+//                "fittedCurve": true}
+inline constexpr std::size_t measuredColumns = 8;
+inline constexpr std::size_t maxMeasuredRows = 100'000;
+struct Measured
+{
+    std::vector<std::array<std::optional<double>, measuredColumns>> rows;
+    bool fittedCurve = true;
+};
+
 struct Work
 {
     std::string decimalSeparator = ",";
@@ -167,6 +183,7 @@ struct Work
     std::optional<CircuitState> phasor;
     Frequency frequency;
     Report report;
+    std::optional<Measured> measured;
 };
 
 // The controls each map holds, all of them and no others.

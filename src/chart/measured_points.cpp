@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// Measured points: keeping them, and their part of the chart's drawing (the
+// fitted curves, the markers over the live curves, their legend rows).
+
+#include "chart/chart.h"
+#include "chart/curve_painter.h"
+#include "chart/frame.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+const QColor markerEdge{0, 0, 0};
+constexpr qreal fittedWidth = 1.5;
+
+QPen fittedPen()
+{
+    QPen pen(Qt::black, fittedWidth);
+    pen.setDashPattern({5, 3});
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// The fitted curve a darker tone of its points' colour, apart from the theory.
+QColor fittedTone(const QColor &color)
+{
+    return color.darker(150);
+}
+
+void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape)
+{
+    const qreal half = markerSize / 2.0;
+    const QRectF box(centre.x() - half, centre.y() - half, markerSize, markerSize);
+    if (shape == MarkerShape::Square)
+        painter.drawRect(box);
+    else
+        painter.drawEllipse(box);
+}
+
+} // namespace
+
+void Chart::setMeasured(std::vector<MeasuredSet> sets)
+{
+    measured_ = std::move(sets);
+    measuredX_.reset();
+    measuredY_.reset();
+    for (const MeasuredSet &set : measured_) {
+        for (const QPointF &p : set.points) {
+            const auto grow = [](std::optional<Range> &r, double v) {
+                r = r ? Range{std::min(r->min, v), std::max(r->max, v)} : Range{v, v};
+            };
+            grow(measuredX_, p.x());
+            grow(measuredY_, p.y());
+        }
+    }
+    update();
+}
+
+void Chart::paintMeasured(QPainter &painter, const Frame &f) const
+{
+    if (measured_.empty())
+        return;
+    const int count = std::max(1, seriesCount());
+    const bool raster =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRect plot = f.front;
+    RenderCache &cache = *cache_;
+    for (const MeasuredSet &set : measured_) {
+        painter.save();
+        // In 3D in the middle of its series' slice of the depth.
+        const double z = f.depth * (std::clamp(set.series, 0, count - 1) + 0.5) / count;
+        painter.translate(z, -z);
+        if (!set.fitted.empty()) {
+            traceCurve(set.fitted, set.color, f.x.map, f.y.map, plot.width(), *scratch_);
+            const QRgb tone = fittedTone(QColor::fromRgba(set.color)).rgba();
+            for (QRgb &c : scratch_->colors)
+                c = tone;
+            drawLine(painter, *scratch_, fittedPen());
+        }
+
+        // Each pixel of the plot marked once: thousands of readings on a
+        // few hundred columns cost no more than the markers one can see.
+        const int w = plot.width() + 2 * markerSize + 1;
+        const int h = plot.height() + 2 * markerSize + 1;
+        cache.markerSeen.assign(std::size_t(w) * std::size_t(h), 0);
+        const QImage *sprite = nullptr;
+        if (raster) {
+            auto it = std::find_if(cache.sprites.begin(), cache.sprites.end(),
+                                   [&](const RenderCache::Sprite &s) {
+                                       return s.color == set.color && s.shape == int(set.shape) &&
+                                              s.ratio == ratio;
+                                   });
+            if (it == cache.sprites.end()) {
+                const int side = markerSize + 3;
+                QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(markerEdge, 1.2));
+                p.setBrush(QColor::fromRgba(set.color));
+                drawMarker(p, QPointF(side / 2.0, side / 2.0), set.shape);
+                p.end();
+                cache.sprites.push_back({set.color, int(set.shape), ratio, image});
+                it = cache.sprites.end() - 1;
+            }
+            sprite = &it->image;
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(markerEdge, 1.2));
+            painter.setBrush(QColor::fromRgba(set.color));
+        }
+        const double side = markerSize + 3;
+        for (const QPointF &p : set.points) {
+            const double px = f.x.map.toPixel(p.x());
+            const double py = f.y.map.toPixel(p.y());
+            if (!std::isfinite(px) || !std::isfinite(py))
+                continue;
+            const long ix = std::lround(px) - plot.left() + markerSize;
+            const long iy = std::lround(py) - plot.top() + markerSize;
+            if (ix < 0 || iy < 0 || ix >= w || iy >= h)
+                continue; // well outside the plot: clipped anyway
+            unsigned char &seen = cache.markerSeen[std::size_t(iy) * std::size_t(w) + std::size_t(ix)];
+            if (seen)
+                continue;
+            seen = 1;
+            if (sprite)
+                painter.drawImage(QPointF(std::round(px) - side / 2, std::round(py) - side / 2),
+                                  *sprite);
+            else
+                drawMarker(painter, QPointF(px, py), set.shape);
+        }
+        painter.restore();
+    }
+}
+
+int Chart::paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
+                               double top, double row, double textLeft, double textWidth) const
+{
+    constexpr int pad = 4, sample = 36;
+    int rows = 0;
+    const auto text = [&](const QString &s, double y) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(QRectF(textLeft, y, textWidth + 1, row),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, s);
+    };
+    {
+        const double middle = top + row / 2;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(markerEdge, 1.2));
+        painter.setBrush(QColor::fromRgba(set.color));
+        drawMarker(painter, QPointF(box.left() + pad + sample / 2.0, std::round(middle)),
+                   set.shape);
+        painter.restore();
+        text(set.label, top);
+        ++rows;
+    }
+    if (!set.fitted.empty()) {
+        const double y = std::round(top + row * rows + row / 2);
+        QPen pen = fittedPen();
+        pen.setColor(fittedTone(QColor::fromRgba(set.color)));
+        painter.setPen(pen);
+        painter.drawLine(QPointF(box.left() + pad, y), QPointF(box.left() + pad + sample, y));
+        text(set.fittedLabel, top + row * rows);
+        ++rows;
+    }
+    for (const QString &line : set.note) {
+        text(line, top + row * rows);
+        ++rows;
+    }
+    return rows;
+}
+
+} // namespace chart
