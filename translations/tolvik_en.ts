@@ -1457,6 +1457,217 @@ Continue with these results?</translation>
     </message>
 </context>
 <context>
+    <name>bench_data</name>
+    <message>
+        <source>Для підбору котушки потрібно щонайменше 3 виміряні точки струму.</source>
+        <translation>Fitting the coil needs at least 3 measured points of the current.</translation>
+    </message>
+    <message>
+        <source>Жодна котушка не пояснює ці точки: підбір не зійшовся або дав Rк ≤ 0 чи Lк ≤ 0. Перевірте покази й одиниці.</source>
+        <translation>No coil explains these points: the fit did not converge or gave Rк ≤ 0 or Lк ≤ 0. Check the readings and their units.</translation>
+    </message>
+    <message>
+        <source>Щоб порівняти точки з теорією, спершу розрахуйте коло: потрібні U, f і параметри котушки.</source>
+        <translation>To compare the points with the theory, calculate the circuit first: U, f and the coil's parameters are needed.</translation>
+    </message>
+    <message>
+        <source>С, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>Uк, В</source>
+        <translation>Uк, V</translation>
+    </message>
+    <message>
+        <source>Uс, В</source>
+        <translation>Uс, V</translation>
+    </message>
+    <message>
+        <source>P, Вт</source>
+        <translation>P, W</translation>
+    </message>
+    <message>
+        <source>cos φ</source>
+        <translation>cos φ</translation>
+    </message>
+    <message>
+        <source>φ, °</source>
+        <translation>φ, °</translation>
+    </message>
+    <message>
+        <source>Файл порожній: у ньому немає жодного рядка з даними.</source>
+        <translation>The file is empty: it holds no row of data.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: це не текстовий файл CSV (трапився двійковий знак або текст не в кодуванні UTF-8).</source>
+        <translation>Line %1: this is not a CSV text file (a binary character, or text not in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Файл більший за 10 МБ: таблицю вимірювань такого розміру програма не читає.</source>
+        <translation>The file is larger than 10 MB: the program does not read a table of readings that large.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у файлі більше 100000 рядків даних, стільки програма не читає.</source>
+        <translation>Line %1: the file has more than 100000 rows of data, more than the program reads.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у заголовку немає жодного відомого стовпця (С, f, I, Uк, Uс, P, cos φ, φ).</source>
+        <translation>Line %1: the header names no known column (C, f, I, Uк, Uс, P, cos φ, φ).</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у заголовку немає стовпця ємності С або частоти f, тож показам нема до чого стати на графіку.</source>
+        <translation>Line %1: the header has no column of the capacitance C or the frequency f, so the readings have no place on a chart.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» не є числом.</source>
+        <translation>Line %1, column %2: “%3” is not a number.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» не є скінченним числом.</source>
+        <translation>Line %1, column %2: “%3” is not a finite number.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» має бути більшим за 0.</source>
+        <translation>Line %1, column %2: “%3” must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: немає ні ємності С, ні частоти f, тож покази нікуди поставити.</source>
+        <translation>Line %1: there is neither a capacitance C nor a frequency f, so the readings have no place.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: це значення вже є в рядку %3, а покази інші; залишено обидва рядки.</source>
+        <translation>Line %1, column %2: this value is already in line %3 with other readings; both lines are kept.</translation>
+    </message>
+    <message>
+        <source>Стовпець %2 не розпізнано, його пропущено.</source>
+        <translation>Column %2 is not recognised and is left out.</translation>
+    </message>
+    <message>
+        <source>Стовпець %2 повторює величину попереднього стовпця, його пропущено.</source>
+        <translation>Column %2 repeats the quantity of an earlier column and is left out.</translation>
+    </message>
+    <message>
+        <source>Підібрано: Rк = %1 ± %2 Ом, Lк = %3 ± %4 Гн (95 %)</source>
+        <translation>Fitted: Rк = %1 ± %2 Ω, Lк = %3 ± %4 H (95 %)</translation>
+    </message>
+    <message>
+        <source>За випробуванням котушки: Rк = %1 Ом, Lк = %2 Гн</source>
+        <translation>By the coil test: Rк = %1 Ω, Lк = %2 H</translation>
+    </message>
+    <message>
+        <source>Резонансна ємність: за точками %1 мкФ, теоретична %2 мкФ</source>
+        <translation>Resonant capacitance: from the points %1 µF, in theory %2 µF</translation>
+    </message>
+    <message>
+        <source>Резонансна частота: за точками %1 Гц, теоретична %2 Гц</source>
+        <translation>Resonant frequency: from the points %1 Hz, in theory %2 Hz</translation>
+    </message>
+    <message>
+        <source>Середньоквадратичне відхилення точок від теорії: %1 %</source>
+        <translation>RMS deviation of the points from the theory: %1 %</translation>
+    </message>
+    <message>
+        <source>Виміряно: %1</source>
+        <translation>Measured: %1</translation>
+    </message>
+    <message>
+        <source>Крива підібраної котушки</source>
+        <translation>Curve of the fitted coil</translation>
+    </message>
+    <message>
+        <source>…і ще %1.</source>
+        <translation>…and %1 more.</translation>
+    </message>
+    <message>
+        <source>Виміряні точки</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Покази стенда: введіть їх у таблицю, вставте з електронної таблиці (Ctrl+V) або відкрийте файл CSV. Рядки можна подавати в будь-якому порядку.</source>
+        <translation>The bench's readings: type them into the table, paste them from a spreadsheet (Ctrl+V) or open a CSV file. The rows may come in any order.</translation>
+    </message>
+    <message>
+        <source>Таблиця виміряних точок</source>
+        <translation>Table of measured points</translation>
+    </message>
+    <message>
+        <source>Показати криву підібраної котушки штриховою лінією</source>
+        <translation>Show the curve of the fitted coil as a dashed line</translation>
+    </message>
+    <message>
+        <source>Відкрити CSV…</source>
+        <translation>Open CSV…</translation>
+    </message>
+    <message>
+        <source>Додати рядок</source>
+        <translation>Add a row</translation>
+    </message>
+    <message>
+        <source>Видалити рядки</source>
+        <translation>Delete rows</translation>
+    </message>
+    <message>
+        <source>Показати на графіках</source>
+        <translation>Show on the charts</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ці рядки буде пропущено. Залишити інші рядки?</source>
+        <translation>These rows will be left out. Keep the other rows?</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не вдалося відкрити: %2</source>
+        <translation>The file “%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не вдалося прочитати до кінця: %2</source>
+        <translation>The file “%1” could not be read to its end: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Таблиці CSV (*.csv *.txt);;Усі файли (*)</source>
+        <translation>CSV tables (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Додати виміряні точки…</source>
+        <translation>Add measured points…</translation>
+    </message>
+    <message>
+        <source>Залежність I(C): %1</source>
+        <translation>I(C): %1</translation>
+    </message>
+    <message>
+        <source>Залежність I(f): %1</source>
+        <translation>I(f): %1</translation>
+    </message>
+    <message>
+        <source>Показання стенда</source>
+        <translation>Bench readings</translation>
+    </message>
+    <message>
+        <source> (%1 з %2 рядків)</source>
+        <translation> (%1 of %2 rows)</translation>
+    </message>
+    <message>
+        <source>%1, виміряні точки</source>
+        <translation>%1, measured points</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>Zк=</source>
@@ -2275,6 +2486,18 @@ Replace it?</translation>
         <source>U = %1 В, Rк = %2 Ом, Xк = %3 Ом, C від %4 до %5 мкФ</source>
         <translation>U = %1 V, Rcoil = %2 Ω, Xcoil = %3 Ω, C from %4 to %5 µF</translation>
     </message>
+    <message>
+        <source> (виміряно)</source>
+        <translation> (measured)</translation>
+    </message>
+    <message>
+        <source> (підібрана котушка)</source>
+        <translation> (fitted coil)</translation>
+    </message>
+    <message>
+        <source># %1</source>
+        <translation># %1</translation>
+    </message>
 </context>
 <context>
     <name>work</name>
@@ -2400,6 +2623,14 @@ Restore the work from the automatic copy “%1”?</translation>
     <message>
         <source>називає сторінку, якої немає</source>
         <translation>names a page that does not exist</translation>
+    </message>
+    <message>
+        <source>має бути більшим за 0</source>
+        <translation>must be greater than 0</translation>
+    </message>
+    <message>
+        <source>немає ні ємності, ні частоти</source>
+        <translation>has neither a capacitance nor a frequency</translation>
     </message>
 </context>
 </TS>

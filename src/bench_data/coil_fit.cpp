@@ -60,10 +60,11 @@ std::optional<std::array<double, 2>> startValues(Sweep sweep, const core::Circui
     double sw = 0, ss = 0, sy = 0, ssy = 0, sss = 0;
     const XY *peak = &points.front();
     for (const XY &p : points) {
-        const double xc = core::capacitorReactance(sweep == Sweep::Capacitance ? c.frequency : p.x,
-                                                   sweep == Sweep::Capacitance ? p.x
-                                                                               : c.capacitance);
-        const double s = sweep == Sweep::Capacitance ? xc : (p.x / c.frequency) * (p.x / c.frequency);
+        const double xc =
+            core::capacitorReactance(sweep == Sweep::Capacitance ? c.frequency : p.x,
+                                     sweep == Sweep::Capacitance ? p.x : c.capacitance);
+        const double s =
+            sweep == Sweep::Capacitance ? xc : (p.x / c.frequency) * (p.x / c.frequency);
         const double z = c.voltage / p.y;
         const double y = z * z - xc * xc;
         sw += 1;

@@ -66,8 +66,7 @@ CoilFit fitCoil(Sweep sweep, const core::CircuitInputs &circuit, const std::vect
 
 // The current of the circuit with the coil (r, x) at one x of the sweep, by
 // core's arithmetic (throws core::LabError where it does).
-double modelCurrent(Sweep sweep, const core::CircuitInputs &circuit, double r, double x,
-                    double at);
+double modelCurrent(Sweep sweep, const core::CircuitInputs &circuit, double r, double x, double at);
 
 // Student's t for a two-sided 95 % interval with `dof` degrees of freedom.
 double student95(int dof);

@@ -215,8 +215,8 @@ const Unit units[] = {
 
 // Both voltages share the volt's units.
 const Unit voltUnits[] = {
-    {Quantity::CoilVoltage, U"", 1},  {Quantity::CoilVoltage, U"в", 1},
-    {Quantity::CoilVoltage, U"v", 1}, {Quantity::CoilVoltage, U"b", 1},
+    {Quantity::CoilVoltage, U"", 1},      {Quantity::CoilVoltage, U"в", 1},
+    {Quantity::CoilVoltage, U"v", 1},     {Quantity::CoilVoltage, U"b", 1},
     {Quantity::CoilVoltage, U"мв", 1e-3}, {Quantity::CoilVoltage, U"mv", 1e-3},
     {Quantity::CoilVoltage, U"кв", 1e3},  {Quantity::CoilVoltage, U"kv", 1e3},
 };
@@ -382,9 +382,8 @@ void interpret(const std::vector<Record> &records, Readings &out)
 
     // Duplicate capacitances (or frequencies) with different readings.
     for (const Quantity x : {Quantity::Capacitance, Quantity::Frequency}) {
-        const auto column = std::find_if(columns.begin(), columns.end(), [x](const Column &c) {
-            return c.header.quantity == x;
-        });
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [x](const Column &c) { return c.header.quantity == x; });
         if (column == columns.end())
             continue;
         std::map<double, std::size_t> seen;
@@ -469,8 +468,8 @@ std::vector<Record> splitCsv(std::string_view text, char separator)
         }
         if (separator == 0) {
             std::size_t end = text.find('\n', i);
-            const std::string_view first = text.substr(i, end == std::string_view::npos ? n - i
-                                                                                        : end - i);
+            const std::string_view first =
+                text.substr(i, end == std::string_view::npos ? n - i : end - i);
             separator = first.find('\t') != std::string_view::npos  ? '\t'
                         : first.find(';') != std::string_view::npos ? ';'
                                                                     : ',';

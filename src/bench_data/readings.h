@@ -148,17 +148,17 @@ inline constexpr const char *noAxis = CORE_TRANSLATE_NOOP(
                   "нема до чого стати на графіку.");
 inline constexpr const char *notNumber =
     CORE_TRANSLATE_NOOP("bench_data", "Рядок %1, стовпець %2: «%3» не є числом.");
-inline constexpr const char *notFinite = CORE_TRANSLATE_NOOP(
-    "bench_data", "Рядок %1, стовпець %2: «%3» не є скінченним числом.");
-inline constexpr const char *notPositive = CORE_TRANSLATE_NOOP(
-    "bench_data", "Рядок %1, стовпець %2: «%3» має бути більшим за 0.");
+inline constexpr const char *notFinite =
+    CORE_TRANSLATE_NOOP("bench_data", "Рядок %1, стовпець %2: «%3» не є скінченним числом.");
+inline constexpr const char *notPositive =
+    CORE_TRANSLATE_NOOP("bench_data", "Рядок %1, стовпець %2: «%3» має бути більшим за 0.");
 inline constexpr const char *noX = CORE_TRANSLATE_NOOP(
     "bench_data", "Рядок %1: немає ні ємності С, ні частоти f, тож покази нікуди поставити.");
 inline constexpr const char *duplicate = CORE_TRANSLATE_NOOP(
     "bench_data", "Рядок %1, стовпець %2: це значення вже є в рядку %3, а покази інші; "
                   "залишено обидва рядки.");
-inline constexpr const char *unknownHeader = CORE_TRANSLATE_NOOP(
-    "bench_data", "Стовпець %2 не розпізнано, його пропущено.");
+inline constexpr const char *unknownHeader =
+    CORE_TRANSLATE_NOOP("bench_data", "Стовпець %2 не розпізнано, його пропущено.");
 inline constexpr const char *twiceHeader = CORE_TRANSLATE_NOOP(
     "bench_data", "Стовпець %2 повторює величину попереднього стовпця, його пропущено.");
 } // namespace messages

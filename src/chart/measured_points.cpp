@@ -94,11 +94,10 @@ void Chart::paintMeasured(QPainter &painter, const Frame &f) const
         cache.markerSeen.assign(std::size_t(w) * std::size_t(h), 0);
         const QImage *sprite = nullptr;
         if (raster) {
-            auto it = std::find_if(cache.sprites.begin(), cache.sprites.end(),
-                                   [&](const RenderCache::Sprite &s) {
-                                       return s.color == set.color && s.shape == int(set.shape) &&
-                                              s.ratio == ratio;
-                                   });
+            auto it = std::find_if(
+                cache.sprites.begin(), cache.sprites.end(), [&](const RenderCache::Sprite &s) {
+                    return s.color == set.color && s.shape == int(set.shape) && s.ratio == ratio;
+                });
             if (it == cache.sprites.end()) {
                 const int side = markerSize + 3;
                 QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -129,7 +128,8 @@ void Chart::paintMeasured(QPainter &painter, const Frame &f) const
             const long iy = std::lround(py) - plot.top() + markerSize;
             if (ix < 0 || iy < 0 || ix >= w || iy >= h)
                 continue; // well outside the plot: clipped anyway
-            unsigned char &seen = cache.markerSeen[std::size_t(iy) * std::size_t(w) + std::size_t(ix)];
+            unsigned char &seen =
+                cache.markerSeen[std::size_t(iy) * std::size_t(w) + std::size_t(ix)];
             if (seen)
                 continue;
             seen = 1;

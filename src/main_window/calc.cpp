@@ -179,6 +179,7 @@ void TForm1::BitBtn4Click()
     m_circuitInputs = core::CircuitInputs{u, c, Frequency, CoilZ, CoilR, CoilX};
     showPhasorState(*m_circuitInputs);
     showFrequencyState(*m_circuitInputs);
+    showBenchReadings();
 }
 
 void TForm1::circuitInputChange()

@@ -26,6 +26,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpFrequency();
     setUpLabReport();
     setUpWork();
+    setUpBenchData();
     accessibility::makeAccessible(this);
 }
 

@@ -389,7 +389,8 @@ std::optional<Measured> readMeasured(const Reader &r, const QJsonObject &root, i
         return std::nullopt;
     const QJsonObject o = r.object(root.value(mw), mw);
     Measured m;
-    m.fittedCurve = r.boolean(r.member(o, "fittedCurve", mw), at(mw, QStringLiteral("fittedCurve")));
+    m.fittedCurve =
+        r.boolean(r.member(o, "fittedCurve", mw), at(mw, QStringLiteral("fittedCurve")));
     const QString rw = at(mw, QStringLiteral("rows"));
     const QJsonArray rows = r.array(r.member(o, "rows", mw), rw, 0, qsizetype(maxMeasuredRows));
     m.rows.reserve(std::size_t(rows.size()));

@@ -30,22 +30,38 @@ class TestBenchReadings : public QObject
             Quantity q;
             double factor;
         } cases[] = {
-            {"С, мкФ", Quantity::Capacitance, 1},       {"C (uF)", Quantity::Capacitance, 1},
-            {"c[µF]", Quantity::Capacitance, 1},        {"C μF", Quantity::Capacitance, 1},
-            {"С, нФ", Quantity::Capacitance, 1e-3},     {"C (nF)", Quantity::Capacitance, 1e-3},
-            {"ємність", Quantity::Capacitance, 1},      {"C", Quantity::Capacitance, 1},
-            {"I, А", Quantity::Current, 1},             {"i (A)", Quantity::Current, 1},
-            {"І, мА", Quantity::Current, 1e-3},         {"I mA", Quantity::Current, 1e-3},
-            {"I", Quantity::Current, 1},                {"Uк, В", Quantity::CoilVoltage, 1},
-            {"UK (V)", Quantity::CoilVoltage, 1},       {"Uk", Quantity::CoilVoltage, 1},
-            {"Uс, В", Quantity::CapacitorVoltage, 1},   {"Uc, V", Quantity::CapacitorVoltage, 1},
-            {"UС", Quantity::CapacitorVoltage, 1},      {"P, Вт", Quantity::Power, 1},
-            {"p (W)", Quantity::Power, 1},              {"cos φ", Quantity::PowerFactor, 1},
-            {"COS(ф)", Quantity::PowerFactor, 1},       {"cos fi", Quantity::PowerFactor, 1},
-            {"φ, °", Quantity::PhaseAngle, 1},          {"Φ (°)", Quantity::PhaseAngle, 1},
-            {"кут(ф)", Quantity::PhaseAngle, 1},        {"phi, deg", Quantity::PhaseAngle, 1},
-            {"f, Гц", Quantity::Frequency, 1},          {"F (Hz)", Quantity::Frequency, 1},
-            {"f, кГц", Quantity::Frequency, 1e3},       {"Частота", Quantity::Frequency, 1},
+            {"С, мкФ", Quantity::Capacitance, 1},
+            {"C (uF)", Quantity::Capacitance, 1},
+            {"c[µF]", Quantity::Capacitance, 1},
+            {"C μF", Quantity::Capacitance, 1},
+            {"С, нФ", Quantity::Capacitance, 1e-3},
+            {"C (nF)", Quantity::Capacitance, 1e-3},
+            {"ємність", Quantity::Capacitance, 1},
+            {"C", Quantity::Capacitance, 1},
+            {"I, А", Quantity::Current, 1},
+            {"i (A)", Quantity::Current, 1},
+            {"І, мА", Quantity::Current, 1e-3},
+            {"I mA", Quantity::Current, 1e-3},
+            {"I", Quantity::Current, 1},
+            {"Uк, В", Quantity::CoilVoltage, 1},
+            {"UK (V)", Quantity::CoilVoltage, 1},
+            {"Uk", Quantity::CoilVoltage, 1},
+            {"Uс, В", Quantity::CapacitorVoltage, 1},
+            {"Uc, V", Quantity::CapacitorVoltage, 1},
+            {"UС", Quantity::CapacitorVoltage, 1},
+            {"P, Вт", Quantity::Power, 1},
+            {"p (W)", Quantity::Power, 1},
+            {"cos φ", Quantity::PowerFactor, 1},
+            {"COS(ф)", Quantity::PowerFactor, 1},
+            {"cos fi", Quantity::PowerFactor, 1},
+            {"φ, °", Quantity::PhaseAngle, 1},
+            {"Φ (°)", Quantity::PhaseAngle, 1},
+            {"кут(ф)", Quantity::PhaseAngle, 1},
+            {"phi, deg", Quantity::PhaseAngle, 1},
+            {"f, Гц", Quantity::Frequency, 1},
+            {"F (Hz)", Quantity::Frequency, 1},
+            {"f, кГц", Quantity::Frequency, 1e3},
+            {"Частота", Quantity::Frequency, 1},
         };
         for (const auto &c : cases)
             QTest::newRow(c.text) << QString::fromUtf8(c.text) << c.q << c.factor;
@@ -75,12 +91,12 @@ class TestBenchReadings : public QObject
         QTest::newRow("semicolon, comma") << QByteArray("С, мкФ;I, А\n10;1,2\n12,5;1,5\n") << 2;
         QTest::newRow("comma, point") << QByteArray("C (uF),I (A)\n10,1.2\n12.5,1.5") << 2;
         QTest::newRow("tab, milliamperes") << QByteArray("C\tI, mA\n12,5\t1500\n") << 1;
-        QTest::newRow("BOM and CRLF")
-            << QByteArray("\xEF\xBB\xBF"
-                          "C;I\r\n10;1,2\r\n\r\n12,5;1,5\r\n")
-            << 2;
-        QTest::newRow("quotes")
-            << QByteArray("\"C, uF\",\"I, A\"\n\"10\",\"1,2\"\n\"12,5\",\"1,5\"\n") << 2;
+        QTest::newRow("BOM and CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                    "C;I\r\n10;1,2\r\n\r\n12,5;1,5\r\n")
+                                      << 2;
+        QTest::newRow("quotes") << QByteArray(
+                                       "\"C, uF\",\"I, A\"\n\"10\",\"1,2\"\n\"12,5\",\"1,5\"\n")
+                                << 2;
         QTest::newRow("nanofarads, any order")
             << QByteArray("I;Uк;C, nF\n1,2;3;10000\n1,5;4;12500\n") << 2;
         QTest::newRow("own table with comments")
@@ -141,8 +157,10 @@ class TestBenchReadings : public QObject
         QTest::addColumn<QString>("column");
         QTest::newRow("not a number")
             << QByteArray("C;I, мА\n1;2\n2;abc\n") << messages::notNumber << 3 << "2 (I, мА)";
-        QTest::newRow("NaN") << QByteArray("C;I\n1;NaN\n2;2\n") << messages::notFinite << 2 << "2 (I)";
-        QTest::newRow("Inf") << QByteArray("C;I\n-inf;1\n2;2\n") << messages::notFinite << 2 << "1 (C)";
+        QTest::newRow("NaN") << QByteArray("C;I\n1;NaN\n2;2\n") << messages::notFinite << 2
+                             << "2 (I)";
+        QTest::newRow("Inf") << QByteArray("C;I\n-inf;1\n2;2\n") << messages::notFinite << 2
+                             << "1 (C)";
         QTest::newRow("overflow") << QByteArray("C;I\n1e999;1\n2;2\n") << messages::notFinite << 2
                                   << "1 (C)";
         QTest::newRow("zero C") << QByteArray("C;I\n0;1\n2;2\n") << messages::notPositive << 2

@@ -47,10 +47,10 @@ class Noise
 // 15 points across the resonance, from 0.5 to 1.6 of the resonant C (or f0).
 std::vector<XY> points(Sweep sweep, const core::CircuitInputs &c, Noise *noise)
 {
-    const double resonance = sweep == Sweep::Capacitance
-                                 ? core::coilParameters({c.coilZ, 1, c.frequency, c.coilR, 1})
-                                       .resonantCapacitance
-                                 : core::resonance(c).f0;
+    const double resonance =
+        sweep == Sweep::Capacitance
+            ? core::coilParameters({c.coilZ, 1, c.frequency, c.coilR, 1}).resonantCapacitance
+            : core::resonance(c).f0;
     std::vector<XY> out;
     for (int k = 0; k < 15; ++k) {
         const double x = resonance * (0.5 + 0.08 * k);

@@ -4,6 +4,7 @@
 #include "bench_data/window/measured_sets.h"
 
 #include "chart/chart.h"
+#include "core/lab_error.h"
 #include "core/numtext.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ namespace bench {
 
 namespace {
 
-QString tr(const char *text)
+// A text of the readings (context "bench_data") in the language spoken.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("bench_data", text);
 }
@@ -51,12 +53,14 @@ QStringList statement(const CoilFit &fit, Sweep sweep, const core::CircuitInputs
 {
     QStringList lines;
     if (!fit.coil) {
-        lines << wrapped(tr(fit.failure));
+        lines << wrapped(translated(fit.failure));
     } else {
         const CoilFit::Coil &c = *fit.coil;
-        lines << tr("Підібрано: Rк = %1 ± %2 Ом, Lк = %3 ± %4 Гн (95 %)")
+        lines << QCoreApplication::translate("bench_data",
+                                             "Підібрано: Rк = %1 ± %2 Ом, Lк = %3 ± %4 Гн (95 %)")
                      .arg(number(c.r), number(c.rHalf, 2), number(c.l), number(c.lHalf, 2));
-        QString coilTest = tr("За випробуванням котушки: Rк = %1 Ом, Lк = %2 Гн");
+        QString coilTest = QCoreApplication::translate(
+            "bench_data", "За випробуванням котушки: Rк = %1 Ом, Lк = %2 Гн");
         try {
             coilTest = coilTest.arg(number(circuit.coilR),
                                     number(core::inductance(circuit.coilX, circuit.frequency)));
@@ -67,12 +71,16 @@ QStringList statement(const CoilFit &fit, Sweep sweep, const core::CircuitInputs
         const QString theory =
             fit.theoryResonance > 0 ? number(fit.theoryResonance) : QStringLiteral("—");
         lines << (sweep == Sweep::Capacitance
-                      ? tr("Резонансна ємність: за точками %1 мкФ, теоретична %2 мкФ")
-                      : tr("Резонансна частота: за точками %1 Гц, теоретична %2 Гц"))
+                      ? QCoreApplication::translate(
+                            "bench_data",
+                            "Резонансна ємність: за точками %1 мкФ, теоретична %2 мкФ")
+                      : QCoreApplication::translate(
+                            "bench_data", "Резонансна частота: за точками %1 Гц, теоретична %2 Гц"))
                      .arg(number(c.resonance), theory);
     }
     if (fit.rmsPercent)
-        lines << tr("Середньоквадратичне відхилення точок від теорії: %1 %")
+        lines << QCoreApplication::translate(
+                     "bench_data", "Середньоквадратичне відхилення точок від теорії: %1 %")
                      .arg(number(*fit.rmsPercent, 3));
     return lines;
 }
@@ -89,7 +97,8 @@ ChartReadings chartReadings(const Readings &readings, Sweep sweep,
         if (xy.empty())
             continue;
         chart::MeasuredSet set;
-        set.label = tr("Виміряно: %1").arg(QString::fromUtf8(q.name));
+        set.label = QCoreApplication::translate("bench_data", "Виміряно: %1")
+                        .arg(QString::fromUtf8(q.name));
         set.color = q.color.rgba();
         set.shape = shape++ == 0 ? chart::MarkerShape::Circle : chart::MarkerShape::Square;
         set.series = q.series;
@@ -106,14 +115,14 @@ ChartReadings chartReadings(const Readings &readings, Sweep sweep,
                 for (int k = 0; k < fittedPoints; ++k) {
                     const double at = lo->x + (hi->x - lo->x) * k / (fittedPoints - 1);
                     try {
-                        set.fitted.insert({at,
-                                           modelCurrent(sweep, c, out.fit->coil->r,
-                                                        out.fit->coil->x, at),
-                                           0});
+                        set.fitted.insert(
+                            {at, modelCurrent(sweep, c, out.fit->coil->r, out.fit->coil->x, at),
+                             0});
                     } catch (const core::LabError &) {
                     }
                 }
-                set.fittedLabel = tr("Крива підібраної котушки");
+                set.fittedLabel =
+                    QCoreApplication::translate("bench_data", "Крива підібраної котушки");
             }
             set.note = out.statement;
         }

@@ -38,8 +38,8 @@ struct ChartQuantity
 struct ChartReadings
 {
     std::vector<chart::MeasuredSet> sets;
-    std::optional<CoilFit> fit;   // on a chart of the current
-    QStringList statement;        // the fit's words, line by line
+    std::optional<CoilFit> fit; // on a chart of the current
+    QStringList statement;      // the fit's words, line by line
 };
 
 // `circuit`: the circuit the readings are compared with (U and f, or U and

@@ -31,7 +31,8 @@ namespace bench {
 
 namespace {
 
-QString tr(const char *text)
+// A text of the readings (context "bench_data") in the language spoken.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("bench_data", text);
 }
@@ -45,7 +46,8 @@ QString listed(const std::vector<Problem> &problems)
     for (std::size_t i = 0; i < problems.size() && i < std::size_t(listedProblems); ++i)
         lines << TForm8::describe(problems[i]);
     if (problems.size() > std::size_t(listedProblems))
-        lines << tr("…і ще %1.").arg(problems.size() - std::size_t(listedProblems));
+        lines << QCoreApplication::translate("bench_data", "…і ще %1.")
+                     .arg(problems.size() - std::size_t(listedProblems));
     return lines.join('\n');
 }
 
@@ -53,7 +55,7 @@ QString listed(const std::vector<Problem> &problems)
 
 QString TForm8::describe(const Problem &problem)
 {
-    QString text = tr(problem.text);
+    QString text = translated(problem.text);
     text.replace(QLatin1String("%1"), QString::number(problem.line));
     text.replace(QLatin1String("%2"), QString::fromStdString(problem.column));
     text.replace(QLatin1String("%3"), QString::fromStdString(problem.cell));
@@ -63,11 +65,13 @@ QString TForm8::describe(const Problem &problem)
 TForm8::TForm8(QWidget *parent) : QDialog(parent)
 {
     setObjectName("Form8");
-    setWindowTitle(tr("Виміряні точки"));
+    setWindowTitle(QCoreApplication::translate("bench_data", "Виміряні точки"));
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(
-        tr("Покази стенда: введіть їх у таблицю, вставте з електронної таблиці (Ctrl+V) або "
-           "відкрийте файл CSV. Рядки можна подавати в будь-якому порядку."),
+        QCoreApplication::translate(
+            "bench_data",
+            "Покази стенда: введіть їх у таблицю, вставте з електронної таблиці (Ctrl+V) або "
+            "відкрийте файл CSV. Рядки можна подавати в будь-якому порядку."),
         this);
     intro->setObjectName("Label2");
     intro->setWordWrap(true);
@@ -77,11 +81,12 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
     StringGrid1->setObjectName("StringGrid1");
     QStringList headers;
     for (int q = 0; q < quantityCount; ++q)
-        headers << tr(headerOf(Quantity(q)));
+        headers << translated(headerOf(Quantity(q)));
     StringGrid1->setHorizontalHeaderLabels(headers);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     StringGrid1->installEventFilter(this);
-    StringGrid1->setAccessibleName(tr("Таблиця виміряних точок"));
+    StringGrid1->setAccessibleName(
+        QCoreApplication::translate("bench_data", "Таблиця виміряних точок"));
     layout->addWidget(StringGrid1, 1);
 
     Label1 = new QLabel(this);
@@ -89,21 +94,25 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
     Label1->setWordWrap(true);
     layout->addWidget(Label1);
 
-    CheckBox1 = new QCheckBox(tr("Показати криву підібраної котушки штриховою лінією"), this);
+    CheckBox1 =
+        new QCheckBox(QCoreApplication::translate(
+                          "bench_data", "Показати криву підібраної котушки штриховою лінією"),
+                      this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setChecked(true);
     layout->addWidget(CheckBox1);
 
     auto *buttons = new QHBoxLayout;
-    Button1 = new QPushButton(tr("Відкрити CSV…"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("bench_data", "Відкрити CSV…"), this);
     Button1->setObjectName("Button1");
-    Button2 = new QPushButton(tr("Додати рядок"), this);
+    Button2 = new QPushButton(QCoreApplication::translate("bench_data", "Додати рядок"), this);
     Button2->setObjectName("Button2");
-    Button3 = new QPushButton(tr("Видалити рядки"), this);
+    Button3 = new QPushButton(QCoreApplication::translate("bench_data", "Видалити рядки"), this);
     Button3->setObjectName("Button3");
-    BitBtn1 = new QPushButton(tr("Показати на графіках"), this);
+    BitBtn1 =
+        new QPushButton(QCoreApplication::translate("bench_data", "Показати на графіках"), this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(tr("Скасувати"), this);
+    BitBtn2 = new QPushButton(QCoreApplication::translate("bench_data", "Скасувати"), this);
     BitBtn2->setObjectName("BitBtn2");
     for (QPushButton *b : {Button1, Button2, Button3, BitBtn1, BitBtn2}) {
         b->setAutoDefault(false);
@@ -130,11 +139,11 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
         return QMessageBox::question(
                    this, windowTitle(),
                    problems + QStringLiteral("\n\n") +
-                       tr("Ці рядки буде пропущено. Залишити інші рядки?")) == QMessageBox::Yes;
+                       QCoreApplication::translate(
+                           "bench_data", "Ці рядки буде пропущено. Залишити інші рядки?")) ==
+               QMessageBox::Yes;
     };
-    tell = [this](const QString &notes) {
-        QMessageBox::information(this, windowTitle(), notes);
-    };
+    tell = [this](const QString &notes) { QMessageBox::information(this, windowTitle(), notes); };
 }
 
 bool TForm8::showFitted() const
@@ -159,8 +168,9 @@ void TForm8::fill(const Readings &readings)
         for (int q = 0; q < quantityCount; ++q) {
             const auto &v = readings.rows[std::size_t(r)].values[std::size_t(q)];
             if (v)
-                StringGrid1->setItem(
-                    r, q, new QTableWidgetItem(QString::fromStdString(core::formatStored(*v, separator))));
+                StringGrid1->setItem(r, q,
+                                     new QTableWidgetItem(QString::fromStdString(
+                                         core::formatStored(*v, separator))));
         }
     }
 }
@@ -194,17 +204,19 @@ bool TForm8::openFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         controls::reportError(
-            tr("Файл «%1» не вдалося відкрити: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("bench_data", "Файл «%1» не вдалося відкрити: %2")
+                .arg(path, file.errorString()));
         return false;
     }
     if (file.size() > qint64(maxFileBytes)) {
-        controls::reportError(tr(messages::tooBig));
+        controls::reportError(translated(messages::tooBig));
         return false;
     }
     const QByteArray bytes = file.read(qint64(maxFileBytes) + 1);
     if (file.error() != QFileDevice::NoError || (bytes.isEmpty() && file.size() > 0)) {
         controls::reportError(
-            tr("Файл «%1» не вдалося прочитати до кінця: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("bench_data", "Файл «%1» не вдалося прочитати до кінця: %2")
+                .arg(path, file.errorString()));
         return false;
     }
     const Readings readings =
@@ -258,7 +270,8 @@ void TForm8::pasteText(const QString &text)
 void TForm8::Button1Click()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Відкрити CSV"), QString(), tr("Таблиці CSV (*.csv *.txt);;Усі файли (*)"));
+        this, QCoreApplication::translate("bench_data", "Відкрити CSV"), QString(),
+        QCoreApplication::translate("bench_data", "Таблиці CSV (*.csv *.txt);;Усі файли (*)"));
     if (!path.isEmpty())
         openFile(path);
 }

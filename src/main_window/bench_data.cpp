@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+// The bench's readings as the main window uses them: the last entry of the
+// charts' menu and of the frequency window's menu, "Додати виміряні точки…",
+// opens the readings window (src/bench_data); what it confirms is drawn on
+// every chart of its quantities, against C on the chart pages and against f
+// in the frequency window, and the coil is fitted again whenever the circuit
+// it is compared with changes. The work file keeps the readings.
+
+#include "main_window/tform1.h"
+
+#include "bench_data/window/measured_sets.h"
+#include "bench_data/window/tform8.h"
+#include "controls/error_report.h"
+#include "core/numtext.h"
+#include "frequency/frequency_charts.h"
+#include "frequency/tform4.h"
+#include "report/lab_report.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+
+namespace {
+
+const char *const menuText = QT_TRANSLATE_NOOP("bench_data", "Додати виміряні точки…");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("bench_data", text);
+}
+
+// The readings' quantities on each chart page, by series.
+std::vector<bench::ChartQuantity> pageQuantities(int graph, const QColor &first,
+                                                 const QColor &second)
+{
+    using bench::Quantity;
+    switch (graph) {
+    case 0:
+        return {{Quantity::Current, 0, first, "I"}};
+    case 1:
+        return {{Quantity::CoilVoltage, 0, first, "Uк"},
+                {Quantity::CapacitorVoltage, 1, second, "Uс"}};
+    case 2:
+        return {{Quantity::PowerFactor, 0, first, "cos φ"}};
+    default:
+        return {{Quantity::PhaseAngle, 0, first, "φ"}};
+    }
+}
+
+// The same on the frequency window's charts of the same quantities.
+std::vector<bench::ChartQuantity> frequencyQuantities(frequency::ChartSet set)
+{
+    using bench::Quantity;
+    const auto &curves = frequency::look(set).curves;
+    switch (set) {
+    case frequency::ChartSet::Current:
+        return {{Quantity::Current, 0, curves[0].colour, "I"}};
+    case frequency::ChartSet::Voltages:
+        return {{Quantity::CoilVoltage, 0, curves[0].colour, "Uк"},
+                {Quantity::CapacitorVoltage, 1, curves[1].colour, "Uс"}};
+    case frequency::ChartSet::PowerFactor:
+        return {{Quantity::PowerFactor, 0, curves[0].colour, "cos φ"}};
+    case frequency::ChartSet::PhaseAngle:
+        return {{Quantity::PhaseAngle, 0, curves[0].colour, "φ"}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TForm1::setUpBenchData()
+{
+    const auto addEntry = [this](QMenu *menu, const QString &name) {
+        menu->addSeparator();
+        QAction *action = menu->addAction(QCoreApplication::translate("bench_data", menuText));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
+                [this] { controls::runHandler([this] { MenuItem10Click(); }); });
+    };
+    addEntry(PopupMenu1, QStringLiteral("MenuItem10"));
+    addEntry(m_frequency->PopupMenu1, QStringLiteral("MenuItem7"));
+    // The frequency window's circuit changed: its points are compared anew.
+    connect(m_frequency, &TForm4::redrawn, this, [this] { showBenchReadings(); });
+}
+
+void TForm1::MenuItem10Click()
+{
+    bench::TForm8 dialog(this);
+    dialog.setReadings(m_benchReadings, m_benchFitted);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_benchReadings = dialog.readings();
+    m_benchFitted = dialog.showFitted();
+    showBenchReadings();
+}
+
+void TForm1::showBenchReadings()
+{
+    for (int g = 0; g < 4; ++g) {
+        const Graph &graph = m_graphs[std::size_t(g)];
+        const QColor first = graph.series.at(0).second;
+        const QColor second = graph.series.size() > 1 ? graph.series[1].second : first;
+        bench::show(*graph.chart, bench::chartReadings(m_benchReadings, bench::Sweep::Capacitance,
+                                                       pageQuantities(g, first, second),
+                                                       m_circuitInputs, m_benchFitted));
+    }
+    for (int s = 0; s < frequency::chartSetCount; ++s) {
+        const auto set = frequency::ChartSet(s);
+        bench::show(*m_frequency->chart(set),
+                    bench::chartReadings(m_benchReadings, bench::Sweep::Frequency,
+                                         frequencyQuantities(set), m_frequency->state(),
+                                         m_benchFitted));
+    }
+}
+
+std::optional<work::Measured> TForm1::measuredState() const
+{
+    if (m_benchReadings.rows.empty())
+        return std::nullopt;
+    work::Measured m;
+    m.fittedCurve = m_benchFitted;
+    for (const bench::Row &row : m_benchReadings.rows)
+        m.rows.push_back(row.values);
+    return m;
+}
+
+void TForm1::applyMeasured(const std::optional<work::Measured> &measured)
+{
+    m_benchReadings = bench::Readings{};
+    m_benchFitted = measured ? measured->fittedCurve : true;
+    if (measured) {
+        int line = 0;
+        for (const auto &cells : measured->rows) {
+            bench::Row row;
+            row.line = ++line;
+            row.values = cells;
+            for (std::size_t q = 0; q < cells.size(); ++q)
+                m_benchReadings.columns[q] = m_benchReadings.columns[q] || cells[q].has_value();
+            m_benchReadings.rows.push_back(row);
+        }
+    }
+    showBenchReadings();
+}
+
+void TForm1::appendBenchSection(report::LabReport &r) const
+{
+    if (m_benchReadings.rows.empty())
+        return;
+    report::Section s{QCoreApplication::translate("bench_data", "Виміряні точки"), {}, {}, {}, {}};
+    // The fit's words, as the charts of the current state them.
+    const auto statementOf = [](const chart::Chart &c) {
+        QStringList lines;
+        for (int m = 0; m < c.measuredCount(); ++m)
+            lines << c.measured(m).note;
+        return lines.join(QLatin1Char(' '));
+    };
+    const chart::Chart &current = *m_graphs[0].chart;
+    if (current.measuredCount() > 0)
+        s.paragraphs << QCoreApplication::translate("bench_data", "Залежність I(C): %1")
+                            .arg(statementOf(current));
+    const chart::Chart &currentOfF = *m_frequency->chart(frequency::ChartSet::Current);
+    if (currentOfF.measuredCount() > 0)
+        s.paragraphs << QCoreApplication::translate("bench_data", "Залежність I(f): %1")
+                            .arg(statementOf(currentOfF));
+
+    report::Table table{QCoreApplication::translate("bench_data", "Показання стенда"), {}, {}};
+    std::vector<int> columns;
+    for (int q = 0; q < bench::quantityCount; ++q) {
+        if (!m_benchReadings.columns[std::size_t(q)])
+            continue;
+        columns.push_back(q);
+        table.header << translated(bench::headerOf(bench::Quantity(q)));
+    }
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const int count = int(m_benchReadings.rows.size());
+    for (const int i : report::thinnedRows(count, 60, 0)) {
+        QStringList cells;
+        for (const int q : columns) {
+            const auto &v = m_benchReadings.rows[std::size_t(i)].values[std::size_t(q)];
+            cells << (v ? QString::fromStdString(core::formatStored(*v, separator)) : QString());
+        }
+        table.rows.push_back(cells);
+    }
+    if (count > int(table.rows.size()))
+        table.caption += QCoreApplication::translate("bench_data", " (%1 з %2 рядків)")
+                             .arg(table.rows.size())
+                             .arg(count);
+    s.tables.push_back(table);
+
+    for (const Graph &g : m_graphs) {
+        if (g.chart->measuredCount() > 0)
+            s.figures.push_back(report::chartFigure(
+                *g.chart, QCoreApplication::translate("bench_data", "%1, виміряні точки")
+                              .arg(g.chart->title())));
+    }
+    if (currentOfF.measuredCount() > 0 && m_frequency->state()) {
+        QSize size = currentOfF.size();
+        if (size.width() < 200)
+            size = Chart1->size();
+        s.figures.push_back(report::chartFigure(
+            currentOfF,
+            QCoreApplication::translate("bench_data", "%1, виміряні точки").arg(currentOfF.title()),
+            size));
+    }
+    r.sections.push_back(s);
+}
