@@ -61,6 +61,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace chart {
 
@@ -267,7 +268,11 @@ class Chart : public QWidget
     void paintKeptLegend(QPainter &painter, const Frame &f,
                          const std::function<void(const QRectF &)> &clip) const;
     // Measured points and their fitted curves (measured_points.cpp).
-    void paintMeasured(QPainter &painter, const Frame &f) const;
+    // On whole pixels copied from an image while the sets and the axes stay;
+    // `box` is the clip of the curves in 3D (empty in 2D).
+    void paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
+                       const QPainterPath &box) const;
+    void paintMarkers(QPainter &painter, const Frame &f) const;
     // A measured set's rows in the legend, from `top`; returns the rows drawn.
     int paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
                             double top, double row, double textLeft, double textWidth) const;
@@ -303,6 +308,7 @@ class Chart : public QWidget
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
     std::vector<MeasuredSet> measured_;
+    quint64 measuredChanges_ = 0;                // sets replaced, for the drawing's cache
     std::optional<Range> measuredX_, measuredY_; // the measured points' extent
 
     RepaintPacer pacer_;

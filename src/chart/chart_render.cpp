@@ -816,7 +816,7 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     if (!measured_.empty()) {
         if (d > 0)
             clipToBox();
-        paintMeasured(painter, f);
+        paintMeasured(painter, rect, f, d > 0 ? plotBox(front, back) : QPainterPath());
     }
     if (overlay_) {
         painter.save();

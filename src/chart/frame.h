@@ -158,6 +158,21 @@ struct RenderCache
     // Measured points: the pixels already marked, and one image per marker
     // look, stamped at every point.
     std::vector<unsigned char> markerSeen;
+    // The measured points and their fitted curves as one transparent image,
+    // stamped while the sets, the plot and the axes as drawn stay.
+    struct MarkerLook
+    {
+        quint64 changes = 0;
+        QRect rect;
+        QRect front;
+        int depth = 0;
+        AxisScale x;
+        AxisScale y;
+
+        bool operator==(const MarkerLook &) const = default;
+    };
+    MarkerLook markerLook;
+    QImage markerImage; // null until drawn
     struct Sprite
     {
         QRgb color = 0;

@@ -10,6 +10,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,7 @@ void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape)
 void Chart::setMeasured(std::vector<MeasuredSet> sets)
 {
     measured_ = std::move(sets);
+    ++measuredChanges_;
     measuredX_.reset();
     measuredY_.reset();
     for (const MeasuredSet &set : measured_) {
@@ -64,10 +66,54 @@ void Chart::setMeasured(std::vector<MeasuredSet> sets)
     update();
 }
 
-void Chart::paintMeasured(QPainter &painter, const Frame &f) const
+void Chart::paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
+                          const QPainterPath &box) const
 {
     if (measured_.empty())
         return;
+    const QTransform &t = painter.deviceTransform();
+    const bool wholePixels =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+        painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+        t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) && !rect.isEmpty();
+    if (!wholePixels) {
+        paintMarkers(painter, f);
+        return;
+    }
+    // The image covers the rectangle around the plot box; what lies outside
+    // the box is clipped away while it is drawn.
+    const QRect back = f.back();
+    const QRect bounds = (box.isEmpty() ? f.front.adjusted(0, 0, 1, 1)
+                                        : QRect(QPoint(f.front.left(), back.top()),
+                                                QPoint(back.right(), f.front.bottom())))
+                             .intersected(rect);
+    if (bounds.isEmpty())
+        return;
+    RenderCache &cache = *cache_;
+    const RenderCache::MarkerLook look{measuredChanges_, bounds, f.front, f.depth, f.x, f.y};
+    if (!(cache.markerLook == look) || cache.markerImage.isNull()) {
+        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter.renderHints());
+        p.translate(-bounds.topLeft());
+        if (box.isEmpty())
+            p.setClipRect(bounds);
+        else
+            p.setClipPath(box);
+        paintMarkers(p, f);
+        p.end();
+        cache.markerImage = std::move(image);
+        cache.markerLook = look;
+    }
+    painter.save();
+    painter.setClipRect(bounds);
+    painter.drawImage(bounds.topLeft(), cache.markerImage);
+    painter.restore();
+}
+
+void Chart::paintMarkers(QPainter &painter, const Frame &f) const
+{
     const int count = std::max(1, seriesCount());
     const bool raster =
         painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
