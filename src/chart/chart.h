@@ -146,6 +146,10 @@ class Chart : public QWidget
     void setKept(std::vector<KeptCurves> sets);
     // Replaces the measured sets (none: the chart draws as without them).
     void setMeasured(std::vector<MeasuredSet> sets);
+    // The corners of the plot the legend of kept curves and measured points
+    // may take, the one the curves cross least (the first of equals); for an
+    // owner whose own marks hold a corner.
+    void setLegendCorners(std::vector<Qt::Corner> corners);
 
     // Zoom and scroll, in axis units; the mouse does the same.
     // Fixes both ends of both axes at x and y (animated when animatedZoom()).
@@ -308,6 +312,8 @@ class Chart : public QWidget
     quint64 keptChanges_ = 0; // sets kept or dropped, for the drawing's cache
     Overlay overlay_;
     std::vector<MeasuredSet> measured_;
+    std::vector<Qt::Corner> legendCorners_{Qt::TopLeftCorner, Qt::TopRightCorner,
+                                           Qt::BottomRightCorner};
     quint64 measuredChanges_ = 0;                // sets replaced, for the drawing's cache
     std::optional<Range> measuredX_, measuredY_; // the measured points' extent
 

@@ -147,17 +147,20 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
     const QSizeF size(legendPad + sampleLength + legendPad + textWidth + legendPad,
                       2 * legendPad + row * rows);
 
-    // The corner of the plot that the curves cross least: top left, top
-    // right, then bottom right.
+    // The corner of the plot that the curves cross least, of those allowed
+    // (by default top left, top right, then bottom right).
     const QRectF plot(f.back());
-    const std::array<QRectF, 3> corners{{
-        {plot.topLeft() + QPointF(legendInset, legendInset), size},
-        {QPointF(plot.right() - legendInset - size.width(), plot.top() + legendInset), size},
-        {plot.bottomRight() - QPointF(legendInset, legendInset) -
-             QPointF(size.width(), size.height()),
-         size},
-    }};
-    std::array<int, 3> crossings{};
+    std::vector<QRectF> corners;
+    for (const Qt::Corner corner : legendCorners_) {
+        const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+        const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+        const double x =
+            left ? plot.left() + legendInset : plot.right() - legendInset - size.width();
+        const double y =
+            top ? plot.top() + legendInset : plot.bottom() - legendInset - size.height();
+        corners.emplace_back(QPointF(x, y), size);
+    }
+    std::vector<int> crossings(corners.size(), 0);
     const auto count = [&](QPointF shift) {
         const auto &v = scratch_->vertices;
         for (std::size_t i = 1; i < v.size(); ++i) {

@@ -66,6 +66,14 @@ void Chart::setMeasured(std::vector<MeasuredSet> sets)
     update();
 }
 
+void Chart::setLegendCorners(std::vector<Qt::Corner> corners)
+{
+    if (corners.empty() || corners == legendCorners_)
+        return;
+    legendCorners_ = std::move(corners);
+    update();
+}
+
 void Chart::paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
                           const QPainterPath &box) const
 {

@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 const char *const menuText = QT_TRANSLATE_NOOP("bench_data", "Додати виміряні точки…");
@@ -101,18 +103,34 @@ void TForm1::showBenchReadings()
 {
     for (int g = 0; g < 4; ++g) {
         const Graph &graph = m_graphs[std::size_t(g)];
+        if (m_benchReadings.rows.empty() && graph.chart->measuredCount() == 0)
+            continue; // nothing to draw or to take away
         const QColor first = graph.series.at(0).second;
         const QColor second = graph.series.size() > 1 ? graph.series[1].second : first;
-        bench::show(*graph.chart, bench::chartReadings(m_benchReadings, bench::Sweep::Capacitance,
-                                                       pageQuantities(g, first, second),
-                                                       m_circuitInputs, m_benchFitted));
+        const bench::ChartReadings readings =
+            bench::chartReadings(m_benchReadings, bench::Sweep::Capacitance,
+                                 pageQuantities(g, first, second), m_circuitInputs, m_benchFitted);
+        if (g == 0)
+            m_benchStatements[0] = readings.statement;
+        bench::show(*graph.chart, readings);
     }
     for (int s = 0; s < frequency::chartSetCount; ++s) {
         const auto set = frequency::ChartSet(s);
-        bench::show(*m_frequency->chart(set),
-                    bench::chartReadings(m_benchReadings, bench::Sweep::Frequency,
-                                         frequencyQuantities(set), m_frequency->state(),
-                                         m_benchFitted));
+        if (m_benchReadings.rows.empty() && m_frequency->chart(set)->measuredCount() == 0)
+            continue;
+        const bench::ChartReadings readings =
+            bench::chartReadings(m_benchReadings, bench::Sweep::Frequency, frequencyQuantities(set),
+                                 m_frequency->state(), m_benchFitted);
+        // The window's own legend holds a top corner: the readings' legend
+        // goes below while there are readings.
+        chart::Chart &c = *m_frequency->chart(set);
+        if (readings.sets.empty())
+            c.setLegendCorners({Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner});
+        else
+            c.setLegendCorners({Qt::BottomRightCorner, Qt::BottomLeftCorner});
+        if (set == frequency::ChartSet::Current)
+            m_benchStatements[1] = readings.statement;
+        bench::show(c, readings);
     }
 }
 
@@ -151,25 +169,29 @@ void TForm1::appendBenchSection(report::LabReport &r) const
         return;
     report::Section s{QCoreApplication::translate("bench_data", "Виміряні точки"), {}, {}, {}, {}};
     // The fit's words, as the charts of the current state them.
-    const auto statementOf = [](const chart::Chart &c) {
-        QStringList lines;
-        for (int m = 0; m < c.measuredCount(); ++m)
-            lines << c.measured(m).note;
-        return lines.join(QLatin1Char(' '));
+    const auto sentences = [](QStringList lines) {
+        for (QString &line : lines) {
+            if (line.endsWith(QLatin1Char('.')))
+                line.chop(1);
+        }
+        return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
     };
-    const chart::Chart &current = *m_graphs[0].chart;
-    if (current.measuredCount() > 0)
-        s.paragraphs << QCoreApplication::translate("bench_data", "Залежність I(C): %1")
-                            .arg(statementOf(current));
     const chart::Chart &currentOfF = *m_frequency->chart(frequency::ChartSet::Current);
-    if (currentOfF.measuredCount() > 0)
+    if (!m_benchStatements[0].isEmpty())
+        s.paragraphs << QCoreApplication::translate("bench_data", "Залежність I(C): %1")
+                            .arg(sentences(m_benchStatements[0]));
+    if (!m_benchStatements[1].isEmpty())
         s.paragraphs << QCoreApplication::translate("bench_data", "Залежність I(f): %1")
-                            .arg(statementOf(currentOfF));
+                            .arg(sentences(m_benchStatements[1]));
 
     report::Table table{QCoreApplication::translate("bench_data", "Показання стенда"), {}, {}};
     std::vector<int> columns;
     for (int q = 0; q < bench::quantityCount; ++q) {
-        if (!m_benchReadings.columns[std::size_t(q)])
+        // The quantities read, whatever columns the table offered.
+        const bool read = std::any_of(
+            m_benchReadings.rows.begin(), m_benchReadings.rows.end(),
+            [q](const bench::Row &row) { return row.values[std::size_t(q)].has_value(); });
+        if (!read)
             continue;
         columns.push_back(q);
         table.header << translated(bench::headerOf(bench::Quantity(q)));

@@ -263,4 +263,6 @@ class TForm1 : public QWidget, public Ui::Form1
     void finishAutosave();
     bench::Readings m_benchReadings;
     bool m_benchFitted = true; // the fitted curve drawn
+    // What the fit says on graph 1 and on the frequency window's current.
+    std::array<QStringList, 2> m_benchStatements;
 };

@@ -7,6 +7,7 @@
 // changes nothing; the chart's table holds the readings' own columns; the
 // work file brings them back.
 
+#include "accessibility/chart_description.h"
 #include "bench_data/coil_fit.h"
 #include "bench_data/window/tform8.h"
 #include "chart/chart.h"
@@ -97,6 +98,11 @@ class TestBenchReadingsWindow : public QObject
         const QString words = graph1.measured(0).note.join(' ');
         QVERIFY2(words.contains(local("Rк = 20 ± ")), qPrintable(words));
         QVERIFY2(words.contains(local("Lк = 0,3927")), qPrintable(words));
+        // A screen reader hears the readings and the fit with the chart.
+        const QString described = accessibility::describeChart(graph1);
+        QVERIFY2(described.contains(QString::fromUtf8("Виміряно: I: 5 точок")),
+                 qPrintable(described));
+        QVERIFY(described.contains(local("Rк = 20 ± ")));
         QCOMPARE(w.form->Chart2->measuredCount(), 1); // Uк
         QCOMPARE(w.form->Chart3->measuredCount(), 0);
         const chart::Chart &byF = *w.form->frequencyWindow()->chart(frequency::ChartSet::Current);

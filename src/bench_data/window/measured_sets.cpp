@@ -53,7 +53,7 @@ QStringList statement(const CoilFit &fit, Sweep sweep, const core::CircuitInputs
 {
     QStringList lines;
     if (!fit.coil) {
-        lines << wrapped(translated(fit.failure));
+        lines << translated(fit.failure);
     } else {
         const CoilFit::Coil &c = *fit.coil;
         lines << QCoreApplication::translate("bench_data",
@@ -124,7 +124,8 @@ ChartReadings chartReadings(const Readings &readings, Sweep sweep,
                 set.fittedLabel =
                     QCoreApplication::translate("bench_data", "Крива підібраної котушки");
             }
-            set.note = out.statement;
+            for (const QString &line : out.statement)
+                set.note << wrapped(line);
         }
         out.sets.push_back(std::move(set));
     }
