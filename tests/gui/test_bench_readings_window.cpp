@@ -18,6 +18,7 @@
 #include "window_fixture.h"
 
 #include <QMenu>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -125,6 +126,23 @@ class TestBenchReadingsWindow : public QObject
         w.form->applyWork(saved);
         QCOMPARE(w.form->Chart1->measuredCount(), 1);
         QCOMPARE(int(w.form->benchReadings().rows.size()), 8);
+    }
+
+    // Cells copied from a spreadsheet: with their header row the columns go
+    // by name and unit, without one from the current cell.
+    void pasteFromASpreadsheet()
+    {
+        bench::TForm8 d;
+        d.pasteText(QString::fromUtf8("I, мА\tзамітка\tС, нФ\r\n1500\tx\t10000\r\n"));
+        d.StringGrid1->setCurrentCell(1, 0);
+        d.pasteText(local("12,5\t\t2\n"));
+        d.accept();
+        const bench::Readings &r = d.readings();
+        QCOMPARE(int(r.rows.size()), 2);
+        QCOMPARE(*r.rows[0][bench::Quantity::Capacitance], 10.0);
+        QCOMPARE(*r.rows[0][bench::Quantity::Current], 1.5);
+        QCOMPARE(*r.rows[1][bench::Quantity::Capacitance], 12.5);
+        QCOMPARE(*r.rows[1][bench::Quantity::Current], 2.0);
     }
 
     void badInputChangesNothing()

@@ -7,6 +7,7 @@
 #include "bench_data/window/tform8.h"
 
 #include "controls/error_report.h"
+#include "core/lab_error.h"
 #include "core/numtext.h"
 
 #include <QApplication>
@@ -239,12 +240,28 @@ void TForm8::pasteText(const QString &text)
         return;
     // A header row places the columns; without one they go from the current cell.
     std::vector<int> columns;
+    std::vector<double> factors; // to the table's units
     bool header = false;
     for (const std::string &field : records.front().fields) {
         const auto h = recogniseHeader(field);
         header = header || h.has_value();
         columns.push_back(h ? int(h->quantity) : -1);
+        factors.push_back(h ? h->factor : 1);
     }
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    // A cell under a header with another unit is written in the table's.
+    const auto inTableUnit = [&](const std::string &cell, std::size_t column) {
+        const QString text = QString::fromStdString(cell).trimmed();
+        if (!header || factors[column] == 1)
+            return text;
+        try {
+            const std::string t = text.toStdString();
+            const double v = core::readNumber(t, t.find(',') != std::string::npos ? "," : ".");
+            return QString::fromStdString(core::formatStored(v * factors[column], separator));
+        } catch (const core::LabError &) {
+            return text; // the check names it when the table is confirmed
+        }
+    };
     const int top = std::max(0, StringGrid1->currentRow());
     const int left = std::max(0, StringGrid1->currentColumn());
     if (!header) {
@@ -262,7 +279,7 @@ void TForm8::pasteText(const QString &text)
             if (columns[i] < 0)
                 continue;
             StringGrid1->setItem(top + int(r - first), columns[i],
-                                 new QTableWidgetItem(QString::fromStdString(fields[i]).trimmed()));
+                                 new QTableWidgetItem(inTableUnit(fields[i], i)));
         }
     }
 }
