@@ -20,6 +20,7 @@ namespace chart {
 namespace {
 
 const QColor markerEdge{0, 0, 0};
+const QColor markerHalo{255, 255, 255, 220};
 constexpr qreal fittedWidth = 1.5;
 
 QPen fittedPen()
@@ -36,15 +37,29 @@ QColor fittedTone(const QColor &color)
     return color.darker(150);
 }
 
-void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape)
+// A marker: its colour inside a dark edge inside a light halo, so that it
+// stands out on a curve of its own colour, on a 3D ribbon and on every
+// background. Sets the painter's pen and brush.
+void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape, QRgb color)
 {
     const qreal half = markerSize / 2.0;
     const QRectF box(centre.x() - half, centre.y() - half, markerSize, markerSize);
-    if (shape == MarkerShape::Square)
-        painter.drawRect(box);
-    else
-        painter.drawEllipse(box);
+    const auto draw = [&](const QRectF &r) {
+        if (shape == MarkerShape::Square)
+            painter.drawRect(r);
+        else
+            painter.drawEllipse(r);
+    };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(markerHalo);
+    draw(box.adjusted(-1.6, -1.6, 1.6, 1.6));
+    painter.setPen(QPen(markerEdge, 1.2));
+    painter.setBrush(QColor::fromRgba(color));
+    draw(box);
 }
+
+// The side of a marker's image, halo included.
+constexpr int spriteSide = markerSize + 6;
 
 } // namespace
 
@@ -91,7 +106,10 @@ void Chart::paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
     // The image covers the rectangle around the plot box; what lies outside
     // the box is clipped away while it is drawn.
     const QRect back = f.back();
-    const QRect bounds = (box.isEmpty() ? f.front.adjusted(0, 0, 1, 1)
+    // In 2D a marker at the plot's edge (the highest reading, where the axis
+    // ends) is drawn whole over the frame.
+    const int reach = spriteSide / 2 + 1;
+    const QRect bounds = (box.isEmpty() ? f.front.adjusted(-reach, -reach, reach + 1, reach + 1)
                                         : QRect(QPoint(f.front.left(), back.top()),
                                                 QPoint(back.right(), f.front.bottom())))
                              .intersected(rect);
@@ -134,11 +152,15 @@ void Chart::paintMarkers(QPainter &painter, const Frame &f) const
         const double z = f.depth * (std::clamp(set.series, 0, count - 1) + 0.5) / count;
         painter.translate(z, -z);
         if (!set.fitted.empty()) {
+            painter.save();
+            if (f.depth == 0)
+                painter.setClipRect(plot.adjusted(0, 0, 1, 1), Qt::IntersectClip);
             traceCurve(set.fitted, set.color, f.x.map, f.y.map, plot.width(), *scratch_);
             const QRgb tone = fittedTone(QColor::fromRgba(set.color)).rgba();
             for (QRgb &c : scratch_->colors)
                 c = tone;
             drawLine(painter, *scratch_, fittedPen());
+            painter.restore();
         }
 
         // Each pixel of the plot marked once: thousands of readings on a
@@ -153,15 +175,13 @@ void Chart::paintMarkers(QPainter &painter, const Frame &f) const
                     return s.color == set.color && s.shape == int(set.shape) && s.ratio == ratio;
                 });
             if (it == cache.sprites.end()) {
-                const int side = markerSize + 3;
-                QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+                QImage image(QSize(spriteSide, spriteSide) * ratio,
+                             QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(ratio);
                 image.fill(Qt::transparent);
                 QPainter p(&image);
                 p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(QPen(markerEdge, 1.2));
-                p.setBrush(QColor::fromRgba(set.color));
-                drawMarker(p, QPointF(side / 2.0, side / 2.0), set.shape);
+                drawMarker(p, QPointF(spriteSide / 2.0, spriteSide / 2.0), set.shape, set.color);
                 p.end();
                 cache.sprites.push_back({set.color, int(set.shape), ratio, image});
                 it = cache.sprites.end() - 1;
@@ -169,10 +189,8 @@ void Chart::paintMarkers(QPainter &painter, const Frame &f) const
             sprite = &it->image;
         } else {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(markerEdge, 1.2));
-            painter.setBrush(QColor::fromRgba(set.color));
         }
-        const double side = markerSize + 3;
+        const double side = spriteSide;
         for (const QPointF &p : set.points) {
             const double px = f.x.map.toPixel(p.x());
             const double py = f.y.map.toPixel(p.y());
@@ -191,7 +209,7 @@ void Chart::paintMarkers(QPainter &painter, const Frame &f) const
                 painter.drawImage(QPointF(std::round(px) - side / 2, std::round(py) - side / 2),
                                   *sprite);
             else
-                drawMarker(painter, QPointF(px, py), set.shape);
+                drawMarker(painter, QPointF(px, py), set.shape, set.color);
         }
         painter.restore();
     }
@@ -211,10 +229,8 @@ int Chart::paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const 
         const double middle = top + row / 2;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(markerEdge, 1.2));
-        painter.setBrush(QColor::fromRgba(set.color));
-        drawMarker(painter, QPointF(box.left() + pad + sample / 2.0, std::round(middle)),
-                   set.shape);
+        drawMarker(painter, QPointF(box.left() + pad + sample / 2.0, std::round(middle)), set.shape,
+                   set.color);
         painter.restore();
         text(set.label, top);
         ++rows;

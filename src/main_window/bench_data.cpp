@@ -116,14 +116,15 @@ void TForm1::showBenchReadings()
     }
     for (int s = 0; s < frequency::chartSetCount; ++s) {
         const auto set = frequency::ChartSet(s);
-        if (m_benchReadings.rows.empty() && m_frequency->chart(set)->measuredCount() == 0)
+        // The chart itself, not filled with its curves before it is shown.
+        chart::Chart &c = *m_frequency->findChild<chart::Chart *>(QString("Chart%1").arg(s + 1));
+        if (m_benchReadings.rows.empty() && c.measuredCount() == 0)
             continue;
         const bench::ChartReadings readings =
             bench::chartReadings(m_benchReadings, bench::Sweep::Frequency, frequencyQuantities(set),
                                  m_frequency->state(), m_benchFitted);
         // The window's own legend holds a top corner: the readings' legend
         // goes below while there are readings.
-        chart::Chart &c = *m_frequency->chart(set);
         if (readings.sets.empty())
             c.setLegendCorners({Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner});
         else
