@@ -75,22 +75,28 @@ std::vector<bench::ChartQuantity> frequencyQuantities(frequency::ChartSet set)
 
 void TForm1::setUpBenchData()
 {
-    const auto addEntry = [this](QMenu *menu, const QString &name) {
+    // The readings window opens over the window whose menu asked for it.
+    const auto addEntry = [this](QMenu *menu, const QString &name, QWidget *over) {
         menu->addSeparator();
         QAction *action = menu->addAction(QCoreApplication::translate("bench_data", menuText));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this,
-                [this] { controls::runHandler([this] { MenuItem10Click(); }); });
+                [this, over] { controls::runHandler([this, over] { openBenchReadings(over); }); });
     };
-    addEntry(PopupMenu1, QStringLiteral("MenuItem10"));
-    addEntry(m_frequency->PopupMenu1, QStringLiteral("MenuItem7"));
+    addEntry(PopupMenu1, QStringLiteral("MenuItem10"), this);
+    addEntry(m_frequency->PopupMenu1, QStringLiteral("MenuItem7"), m_frequency);
     // The frequency window's circuit changed: its points are compared anew.
     connect(m_frequency, &TForm4::redrawn, this, [this] { showBenchReadings(); });
 }
 
 void TForm1::MenuItem10Click()
 {
-    bench::TForm8 dialog(this);
+    openBenchReadings(this);
+}
+
+void TForm1::openBenchReadings(QWidget *over)
+{
+    bench::TForm8 dialog(over);
     dialog.setReadings(m_benchReadings, m_benchFitted);
     if (dialog.exec() != QDialog::Accepted)
         return;

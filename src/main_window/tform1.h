@@ -221,6 +221,7 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpLabReport();
     void setUpWork();
     void setUpBenchData();
+    void openBenchReadings(QWidget *over);
     std::optional<work::Measured> measuredState() const;
     // The readings' own section of the lab report: the table of points,
     // their charts and what the fit says.
