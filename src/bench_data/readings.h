@@ -14,8 +14,8 @@
 // any case) and a unit after it, with or without a comma, brackets or a
 // blank between; a header without a unit takes the program's unit (µF, A,
 // V, W, degrees, Hz). Headers that name nothing known are left out and said.
-// The field separator is the first of tab, ";" and "," met in the header
-// row; fields may be quoted ("" inside quotes is one quote); a UTF-8
+// The field separator is tab if the header row holds one, else ";" if it
+// holds one, else ","; fields may be quoted ("" inside quotes is one quote); a UTF-8
 // byte-order mark, Windows or Unix line ends, empty rows and "#" comment
 // rows (the program's own chart tables) are read.
 //
@@ -112,8 +112,8 @@ Readings readTable(const std::vector<std::string> &headers,
                    const std::vector<std::vector<std::string>> &cells);
 
 // The fields of CSV text, record by record, with the line each starts on;
-// the separator is the first of tab, ";" and "," in the first record (tab
-// when `separator` is given as '\t' and so on; 0: found from the text).
+// the separator is the one given, or with 0 found as for a file from the
+// first record that is no comment.
 struct Record
 {
     int line = 0;
