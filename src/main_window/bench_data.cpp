@@ -103,6 +103,7 @@ void TForm1::openBenchReadings(QWidget *over)
     m_benchReadings = dialog.readings();
     m_benchFitted = dialog.showFitted();
     showBenchReadings();
+    autosave(); // a completed action: the automatic copy holds the readings
 }
 
 void TForm1::showBenchReadings()
