@@ -280,6 +280,8 @@ class Chart : public QWidget
     // A measured set's rows in the legend, from `top`; returns the rows drawn.
     int paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
                             double top, double row, double textLeft, double textWidth) const;
+    void paintMeasuredRows(QPainter &painter, const MeasuredSet &set, const QRectF &box, double top,
+                           double row, double textLeft, double textWidth) const;
 
     QString title_;
     std::optional<QFont> titleFont_;

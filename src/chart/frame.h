@@ -173,6 +173,28 @@ struct RenderCache
     };
     MarkerLook markerLook;
     QImage markerImage; // null until drawn
+    // Each measured set's rows of the legend, drawn where they stand within
+    // a pixel (dx, dy), the marker and texts textOffset from the box's left.
+    struct LegendRows
+    {
+        quint64 changes = 0;
+        std::size_t index = 0;
+        QFont font;
+        double row = 0;
+        double textWidth = 0;
+        double dx = 0;
+        double dy = 0;
+        double textOffset = 0;
+        QImage image;
+
+        bool sameAs(const LegendRows &o) const
+        {
+            return changes == o.changes && index == o.index && font == o.font && row == o.row &&
+                   textWidth == o.textWidth && dx == o.dx && dy == o.dy &&
+                   textOffset == o.textOffset;
+        }
+    };
+    std::vector<LegendRows> legendRows;
     struct Sprite
     {
         QRgb color = 0;

@@ -61,6 +61,17 @@ void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape, QRgb color
 // The side of a marker's image, halo included.
 constexpr int spriteSide = markerSize + 6;
 
+// On whole pixels of a raster device: a copy of an image is the same pixels.
+bool onWholePixels(const QPainter &painter)
+{
+    const QTransform &t = painter.deviceTransform();
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1;
+}
+
 } // namespace
 
 void Chart::setMeasured(std::vector<MeasuredSet> sets)
@@ -94,12 +105,7 @@ void Chart::paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
 {
     if (measured_.empty())
         return;
-    const QTransform &t = painter.deviceTransform();
-    const bool wholePixels =
-        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-        painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
-        t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) && !rect.isEmpty();
-    if (!wholePixels) {
+    if (!onWholePixels(painter) || rect.isEmpty()) {
         paintMarkers(painter, f);
         return;
     }
@@ -218,6 +224,49 @@ void Chart::paintMarkers(QPainter &painter, const Frame &f) const
 int Chart::paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
                                double top, double row, double textLeft, double textWidth) const
 {
+    const int rows = 1 + (set.fitted.empty() ? 0 : 1) + int(set.note.size());
+    if (!onWholePixels(painter)) {
+        paintMeasuredRows(painter, set, box, top, row, textLeft, textWidth);
+        return rows;
+    }
+    // Its texts are the costly part of a redraw: drawn once into an image,
+    // at the same place within a pixel, and copied while they stay.
+    const QPointF origin(std::floor(box.left()), std::floor(top));
+    const auto index = std::size_t(&set - measured_.data());
+    RenderCache::LegendRows key{measuredChanges_,
+                                index,
+                                painter.font(),
+                                row,
+                                textWidth,
+                                box.left() - origin.x(),
+                                top - origin.y(),
+                                textLeft - box.left(),
+                                {}};
+    RenderCache &cache = *cache_;
+    if (cache.legendRows.size() <= index)
+        cache.legendRows.resize(index + 1);
+    RenderCache::LegendRows &held = cache.legendRows[index];
+    if (!held.sameAs(key) || held.image.isNull()) {
+        const QSize size(int(std::ceil(key.textOffset + textWidth + 2 + key.dx)),
+                         int(std::ceil(row * rows + key.dy + 1)));
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(painter.font());
+        p.translate(-origin);
+        paintMeasuredRows(p, set, box, top, row, textLeft, textWidth);
+        p.end();
+        key.image = std::move(image);
+        held = std::move(key);
+    }
+    painter.drawImage(origin, held.image);
+    return rows;
+}
+
+void Chart::paintMeasuredRows(QPainter &painter, const MeasuredSet &set, const QRectF &box,
+                              double top, double row, double textLeft, double textWidth) const
+{
     constexpr int pad = 4, sample = 36;
     int rows = 0;
     const auto text = [&](const QString &s, double y) {
@@ -248,7 +297,6 @@ int Chart::paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const 
         text(line, top + row * rows);
         ++rows;
     }
-    return rows;
 }
 
 } // namespace chart
