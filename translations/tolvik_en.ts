@@ -16,24 +16,6 @@
         <translation>High-contrast look.</translation>
     </message>
     <message>
-        <source>Використання: %1 [параметри]
-Модель лабораторної роботи «Дослідження явища резонансу напруг».
-       %1 [параметри] ФАЙЛ.tolvik
-Без параметрів програма просто відкриває своє вікно; з файлом роботи
-відкриває в ньому збережену роботу.
-
-Параметри:
-</source>
-        <translation>Usage: %1 [options]
-A model of the lab work “Investigation of voltage resonance”.
-       %1 [options] FILE.tolvik
-Without options the program simply opens its window; with a work file
-it opens the saved work in it.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>
 Файл роботи (*.tolvik) — текст JSON у UTF-8 з усім, що видно у вікні й набрано
 у звіті. Ctrl+S — «Зберегти роботу…», Ctrl+O — «Відкрити роботу…» (на будь-якій
@@ -92,10 +74,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: %2.
 Help: %1 --help
 </translation>
-    </message>
-    <message>
-        <source>зайвий аргумент «%1»: програма бере лише один файл роботи *.tolvik</source>
-        <translation>unexpected argument “%1”: the program takes only one work file *.tolvik</translation>
     </message>
     <message>
         <source>невідома мова «%1»: можна %2</source>
@@ -1348,6 +1326,349 @@ Continue with these results?</translation>
     </message>
 </context>
 <context>
+    <name>TForm7</name>
+    <message>
+        <source>Роботи студентів</source>
+        <translation>Students&apos; works</translation>
+    </message>
+    <message>
+        <source>Роботи Tolvik (*.tolvik)</source>
+        <translation>Tolvik works (*.tolvik)</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити «%1»: %2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» завеликий: понад %2 МіБ</source>
+        <translation>The file “%1” is too large: over %2 MiB</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати «%1»: %2</source>
+        <translation>Could not read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Набір викладача</source>
+        <translation>Instructor&apos;s kit</translation>
+    </message>
+    <message>
+        <source>Група й варіанти</source>
+        <translation>Group and variants</translation>
+    </message>
+    <message>
+        <source>Перевірка робіт</source>
+        <translation>Check of works</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Назва групи</source>
+        <translation>Group&apos;s name</translation>
+    </message>
+    <message>
+        <source>&amp;Назва групи:</source>
+        <translation>Group&apos;s &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Студенти, по одному в рядку:</source>
+        <translation>&amp;Students, one a line:</translation>
+    </message>
+    <message>
+        <source>Студенти</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Прізвище та ім&apos;я кожного студента в окремому рядку; можна вставити зі списку</source>
+        <translation>Each student&apos;s full name on a line of its own; a list can be pasted</translation>
+    </message>
+    <message>
+        <source>Відкрити список…</source>
+        <translation>Open a list…</translation>
+    </message>
+    <message>
+        <source>Прочитати студентів із файлу CSV: стовпець «ПІБ» або «Name», інакше перший</source>
+        <translation>Read the students from a CSV file: the column “ПІБ” or “Name”, otherwise the first</translation>
+    </message>
+    <message>
+        <source>Межі показів</source>
+        <translation>Ranges of the readings</translation>
+    </message>
+    <message>
+        <source>від</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>%1, від, %2</source>
+        <translation>%1, from, %2</translation>
+    </message>
+    <message>
+        <source>%1, до, %2</source>
+        <translation>%1, to, %2</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів</source>
+        <translation>Meters&apos; significant digits</translation>
+    </message>
+    <message>
+        <source>Скільки значущих цифр показують прилади: від %1 до %2</source>
+        <translation>How many significant digits the meters show: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів:</source>
+        <translation>Meters&apos; significant digits:</translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Ті самі студенти, межі й зерно завжди дають ті самі варіанти</source>
+        <translation>The same students, ranges and seed always give the same variants</translation>
+    </message>
+    <message>
+        <source>Нове зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Згенерувати варіанти</source>
+        <translation>Make the variants</translation>
+    </message>
+    <message>
+        <source>Варіанти студентів</source>
+        <translation>Students&apos; variants</translation>
+    </message>
+    <message>
+        <source>Файл групи</source>
+        <translation>Group file</translation>
+    </message>
+    <message>
+        <source>Відкрити групу…</source>
+        <translation>Open a group…</translation>
+    </message>
+    <message>
+        <source>Зберегти групу…</source>
+        <translation>Save the group…</translation>
+    </message>
+    <message>
+        <source>Картки варіантів</source>
+        <translation>Variant cards</translation>
+    </message>
+    <message>
+        <source>PDF…</source>
+        <translation>PDF…</translation>
+    </message>
+    <message>
+        <source>Зберегти картки як PDF</source>
+        <translation>Save the cards as PDF</translation>
+    </message>
+    <message>
+        <source>ODT…</source>
+        <translation>ODT…</translation>
+    </message>
+    <message>
+        <source>Зберегти картки як ODT</source>
+        <translation>Save the cards as ODT</translation>
+    </message>
+    <message>
+        <source>Друкувати…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Друкувати картки</source>
+        <translation>Print the cards</translation>
+    </message>
+    <message>
+        <source>Список CSV…</source>
+        <translation>List as CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти список варіантів як CSV для системи курсу</source>
+        <translation>Save the list of variants as CSV for the course&apos;s LMS</translation>
+    </message>
+    <message>
+        <source>Ключ відповідей</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як PDF</source>
+        <translation>Save the answer key as PDF</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як ODT</source>
+        <translation>Save the answer key as ODT</translation>
+    </message>
+    <message>
+        <source>CSV…</source>
+        <translation>CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ відповідей як CSV</source>
+        <translation>Save the answer key as CSV</translation>
+    </message>
+    <message>
+        <source>Перевірити роботи…</source>
+        <translation>Check works…</translation>
+    </message>
+    <message>
+        <source>Вибрати файли робіт студентів (*.tolvik) і перевірити їх за ключем</source>
+        <translation>Choose the students&apos; work files (*.tolvik) and check them against the key</translation>
+    </message>
+    <message>
+        <source>Перевірити теку…</source>
+        <translation>Check a folder…</translation>
+    </message>
+    <message>
+        <source>Перевірити всі роботи (*.tolvik) у вибраній теці</source>
+        <translation>Check every work (*.tolvik) in the folder chosen</translation>
+    </message>
+    <message>
+        <source>Допуск, %:</source>
+        <translation>Tolerance, %:</translation>
+    </message>
+    <message>
+        <source>Без допуску результат правильний, коли збігається з ключем до цифри; з допуском — коли відрізняється від ключа не більше ніж на стільки відсотків</source>
+        <translation>Without a tolerance a result is correct when it matches the key digit for digit; with one, when it differs from the key by no more than that many per cent</translation>
+    </message>
+    <message>
+        <source>Допуск, %</source>
+        <translation>Tolerance, %</translation>
+    </message>
+    <message>
+        <source>Зберегти CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як CSV (числа з крапкою)</source>
+        <translation>Save the table as CSV (numbers with a point)</translation>
+    </message>
+    <message>
+        <source>Зберегти CSV для LibreOffice…</source>
+        <translation>Save CSV for LibreOffice…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як CSV з десятковим знаком цього комп&apos;ютера</source>
+        <translation>Save the table as CSV with this computer&apos;s decimal sign</translation>
+    </message>
+    <message>
+        <source>Зберегти PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю як PDF</source>
+        <translation>Save the table as PDF</translation>
+    </message>
+    <message>
+        <source>Друкувати таблицю</source>
+        <translation>Print the table</translation>
+    </message>
+    <message>
+        <source>«%1»: «%2» — не число</source>
+        <translation>“%1”: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>Значущих цифр приладів має бути від %1 до %2, а не «%3»</source>
+        <translation>The meters&apos; significant digits must be %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>Зерно має бути цілим числом від 0 до 18446744073709551615, а не «%1»</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615, not “%1”</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити групу «%1»: %2</source>
+        <translation>Could not open the group “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити список студентів</source>
+        <translation>Open a list of students</translation>
+    </message>
+    <message>
+        <source>Таблиця CSV (*.csv *.txt)</source>
+        <translation>CSV table (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Усі файли (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати список «%1»: %2</source>
+        <translation>Could not read the list “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити групу</source>
+        <translation>Open a group</translation>
+    </message>
+    <message>
+        <source>Група Tolvik (*.tolvik-group)</source>
+        <translation>Tolvik group (*.tolvik-group)</translation>
+    </message>
+    <message>
+        <source>Зберегти групу</source>
+        <translation>Save the group</translation>
+    </message>
+    <message>
+        <source>група</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>Зберегти картки</source>
+        <translation>Save the cards</translation>
+    </message>
+    <message>
+        <source>картки</source>
+        <translation>cards</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Документ ODT (*.odt)</source>
+        <translation>ODT document (*.odt)</translation>
+    </message>
+    <message>
+        <source>Зберегти список</source>
+        <translation>Save the list</translation>
+    </message>
+    <message>
+        <source>варіанти</source>
+        <translation>variants</translation>
+    </message>
+    <message>
+        <source>Таблиця CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Зберегти ключ</source>
+        <translation>Save the key</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Допуск має бути числом, більшим від 0 і не більшим за 100 %, а не «%1»</source>
+        <translation>The tolerance must be a number above 0 and at most 100 %, not “%1”</translation>
+    </message>
+    <message>
+        <source>Зберегти перевірку</source>
+        <translation>Save the check</translation>
+    </message>
+    <message>
+        <source>перевірка</source>
+        <translation>check</translation>
+    </message>
+</context>
+<context>
     <name>accessibility</name>
     <message>
         <source>Більше</source>
@@ -1662,6 +1983,217 @@ Continue with these results?</translation>
     <message>
         <source>мкФ</source>
         <translation>µF</translation>
+    </message>
+</context>
+<context>
+    <name>bench_data</name>
+    <message>
+        <source>Для підбору котушки потрібно щонайменше 3 виміряні точки струму.</source>
+        <translation>Fitting the coil needs at least 3 measured points of the current.</translation>
+    </message>
+    <message>
+        <source>Жодна котушка не пояснює ці точки: підбір не зійшовся або дав Rк ≤ 0 чи Lк ≤ 0. Перевірте покази й одиниці.</source>
+        <translation>No coil explains these points: the fit did not converge or gave Rк ≤ 0 or Lк ≤ 0. Check the readings and their units.</translation>
+    </message>
+    <message>
+        <source>Щоб порівняти точки з теорією, спершу розрахуйте коло: потрібні U, f і параметри котушки.</source>
+        <translation>To compare the points with the theory, calculate the circuit first: U, f and the coil&apos;s parameters are needed.</translation>
+    </message>
+    <message>
+        <source>С, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>Uк, В</source>
+        <translation>Uк, V</translation>
+    </message>
+    <message>
+        <source>Uс, В</source>
+        <translation>Uс, V</translation>
+    </message>
+    <message>
+        <source>P, Вт</source>
+        <translation>P, W</translation>
+    </message>
+    <message>
+        <source>cos φ</source>
+        <translation>cos φ</translation>
+    </message>
+    <message>
+        <source>φ, °</source>
+        <translation>φ, °</translation>
+    </message>
+    <message>
+        <source>Файл порожній: у ньому немає жодного рядка з даними.</source>
+        <translation>The file is empty: it holds no row of data.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: це не текстовий файл CSV (трапився двійковий знак або текст не в кодуванні UTF-8).</source>
+        <translation>Line %1: this is not a CSV text file (a binary character, or text not in UTF-8).</translation>
+    </message>
+    <message>
+        <source>Файл більший за 10 МБ: таблицю вимірювань такого розміру програма не читає.</source>
+        <translation>The file is larger than 10 MB: the program does not read a table of readings that large.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у файлі більше 100000 рядків даних, стільки програма не читає.</source>
+        <translation>Line %1: the file has more than 100000 rows of data, more than the program reads.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у заголовку немає жодного відомого стовпця (С, f, I, Uк, Uс, P, cos φ, φ).</source>
+        <translation>Line %1: the header names no known column (C, f, I, Uк, Uс, P, cos φ, φ).</translation>
+    </message>
+    <message>
+        <source>Рядок %1: у заголовку немає стовпця ємності С або частоти f, тож показам нема до чого стати на графіку.</source>
+        <translation>Line %1: the header has no column of the capacitance C or the frequency f, so the readings have no place on a chart.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» не є числом.</source>
+        <translation>Line %1, column %2: “%3” is not a number.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» не є скінченним числом.</source>
+        <translation>Line %1, column %2: “%3” is not a finite number.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: «%3» має бути більшим за 0.</source>
+        <translation>Line %1, column %2: “%3” must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Рядок %1: немає ні ємності С, ні частоти f, тож покази нікуди поставити.</source>
+        <translation>Line %1: there is neither a capacitance C nor a frequency f, so the readings have no place.</translation>
+    </message>
+    <message>
+        <source>Рядок %1, стовпець %2: це значення вже є в рядку %3, а покази інші; залишено обидва рядки.</source>
+        <translation>Line %1, column %2: this value is already in line %3 with other readings; both lines are kept.</translation>
+    </message>
+    <message>
+        <source>Стовпець %2 не розпізнано, його пропущено.</source>
+        <translation>Column %2 is not recognised and is left out.</translation>
+    </message>
+    <message>
+        <source>Стовпець %2 повторює величину попереднього стовпця, його пропущено.</source>
+        <translation>Column %2 repeats the quantity of an earlier column and is left out.</translation>
+    </message>
+    <message>
+        <source>Підібрано: Rк = %1 ± %2 Ом, Lк = %3 ± %4 Гн (95 %)</source>
+        <translation>Fitted: Rк = %1 ± %2 Ω, Lк = %3 ± %4 H (95 %)</translation>
+    </message>
+    <message>
+        <source>За випробуванням котушки: Rк = %1 Ом, Lк = %2 Гн</source>
+        <translation>By the coil test: Rк = %1 Ω, Lк = %2 H</translation>
+    </message>
+    <message>
+        <source>Резонансна ємність: за точками %1 мкФ, теоретична %2 мкФ</source>
+        <translation>Resonant capacitance: from the points %1 µF, in theory %2 µF</translation>
+    </message>
+    <message>
+        <source>Резонансна частота: за точками %1 Гц, теоретична %2 Гц</source>
+        <translation>Resonant frequency: from the points %1 Hz, in theory %2 Hz</translation>
+    </message>
+    <message>
+        <source>Середньоквадратичне відхилення точок від теорії: %1 %</source>
+        <translation>RMS deviation of the points from the theory: %1 %</translation>
+    </message>
+    <message>
+        <source>Виміряно: %1</source>
+        <translation>Measured: %1</translation>
+    </message>
+    <message>
+        <source>Крива підібраної котушки</source>
+        <translation>Curve of the fitted coil</translation>
+    </message>
+    <message>
+        <source>…і ще %1.</source>
+        <translation>…and %1 more.</translation>
+    </message>
+    <message>
+        <source>Виміряні точки</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Покази стенда: введіть їх у таблицю, вставте з електронної таблиці (Ctrl+V) або відкрийте файл CSV. Рядки можна подавати в будь-якому порядку.</source>
+        <translation>The bench&apos;s readings: type them into the table, paste them from a spreadsheet (Ctrl+V) or open a CSV file. The rows may come in any order.</translation>
+    </message>
+    <message>
+        <source>Таблиця виміряних точок</source>
+        <translation>Table of measured points</translation>
+    </message>
+    <message>
+        <source>Показати криву підібраної котушки штриховою лінією</source>
+        <translation>Show the curve of the fitted coil as a dashed line</translation>
+    </message>
+    <message>
+        <source>Відкрити CSV…</source>
+        <translation>Open CSV…</translation>
+    </message>
+    <message>
+        <source>Додати рядок</source>
+        <translation>Add a row</translation>
+    </message>
+    <message>
+        <source>Видалити рядки</source>
+        <translation>Delete rows</translation>
+    </message>
+    <message>
+        <source>Показати на графіках</source>
+        <translation>Show on the charts</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ці рядки буде пропущено. Залишити інші рядки?</source>
+        <translation>These rows will be left out. Keep the other rows?</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не вдалося відкрити: %2</source>
+        <translation>The file “%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не вдалося прочитати до кінця: %2</source>
+        <translation>The file “%1” could not be read to its end: %2</translation>
+    </message>
+    <message>
+        <source>Відкрити CSV</source>
+        <translation>Open CSV</translation>
+    </message>
+    <message>
+        <source>Таблиці CSV (*.csv *.txt);;Усі файли (*)</source>
+        <translation>CSV tables (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Додати виміряні точки…</source>
+        <translation>Add measured points…</translation>
+    </message>
+    <message>
+        <source>Залежність I(C): %1</source>
+        <translation>I(C): %1</translation>
+    </message>
+    <message>
+        <source>Залежність I(f): %1</source>
+        <translation>I(f): %1</translation>
+    </message>
+    <message>
+        <source>Показання стенда</source>
+        <translation>Bench readings</translation>
+    </message>
+    <message>
+        <source> (%1 з %2 рядків)</source>
+        <translation> (%1 of %2 rows)</translation>
+    </message>
+    <message>
+        <source>%1, виміряні точки</source>
+        <translation>%1, measured points</translation>
     </message>
 </context>
 <context>
@@ -2696,6 +3228,109 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
     </message>
 </context>
 <context>
+    <name>instructor</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>C, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>Варіант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Група: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Зерно: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Випробування котушки, змінний струм:</source>
+        <translation>Coil test, alternating current:</translation>
+    </message>
+    <message>
+        <source>Uк = %1 В,  Ік = %2 А,  f = %3 Гц</source>
+        <translation>Ucoil = %1 V,  Icoil = %2 A,  f = %3 Hz</translation>
+    </message>
+    <message>
+        <source>Постійний струм:</source>
+        <translation>Direct current:</translation>
+    </message>
+    <message>
+        <source>Uк = %1 В,  Ік = %2 А</source>
+        <translation>Ucoil = %1 V,  Icoil = %2 A</translation>
+    </message>
+    <message>
+        <source>Дослідження кола: U = %1 В</source>
+        <translation>The circuit: U = %1 V</translation>
+    </message>
+    <message>
+        <source>Крок зміни С = %1 мкФ</source>
+        <translation>Step of C = %1 µF</translation>
+    </message>
+    <message>
+        <source>Ключ відповідей</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>параметри котушки й частотні характеристики при C = Cрез</source>
+        <translation>the coil&apos;s parameters and the frequency characteristics at C = Cres</translation>
+    </message>
+    <message>
+        <source>електричне коло при C = Cрез</source>
+        <translation>the circuit at C = Cres</translation>
+    </message>
+    <message>
+        <source>електричне коло при С = С початкова</source>
+        <translation>the circuit at C = C initial</translation>
+    </message>
+    <message>
+        <source>Випробування котушки</source>
+        <translation>Coil test</translation>
+    </message>
+    <message>
+        <source>Дослідження резонансу напруг</source>
+        <translation>Investigation of voltage resonance</translation>
+    </message>
+    <message>
+        <source>Перевірка робіт</source>
+        <translation>Check of works</translation>
+    </message>
+    <message>
+        <source>Результати</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>стовпці %1–%2 з %3</source>
+        <translation>columns %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>роботи групи</source>
+        <translation>the group&apos;s works</translation>
+    </message>
+    <message>
+        <source>С початкова = %1 мкФ</source>
+        <translation>C initial = %1 µF</translation>
+    </message>
+    <message>
+        <source>С кінцева = %1 мкФ</source>
+        <translation>C final = %1 µF</translation>
+    </message>
+</context>
+<context>
     <name>lab_report</name>
     <message>
         <source>Випробування котушки</source>
@@ -3035,6 +3670,18 @@ Replace it?</translation>
     <message>
         <source>Варіант: </source>
         <translation>Variant: </translation>
+    </message>
+    <message>
+        <source> (виміряно)</source>
+        <translation> (measured)</translation>
+    </message>
+    <message>
+        <source> (підібрана котушка)</source>
+        <translation> (fitted coil)</translation>
+    </message>
+    <message>
+        <source># %1</source>
+        <translation># %1</translation>
     </message>
 </context>
 <context>
@@ -3421,451 +4068,13 @@ Restore the work from the automatic copy “%1”?</translation>
         <source>має бути не меншим за 0</source>
         <translation>must be at least 0</translation>
     </message>
-</context>
-<context>
-    <name>TForm7</name>
     <message>
-        <source>Роботи студентів</source>
-        <translation>Students&apos; works</translation>
+        <source>має бути більшим за 0</source>
+        <translation>must be greater than 0</translation>
     </message>
     <message>
-        <source>Роботи Tolvik (*.tolvik)</source>
-        <translation>Tolvik works (*.tolvik)</translation>
-    </message>
-    <message>
-        <source>Не вдалося відкрити «%1»: %2</source>
-        <translation>Could not open “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Файл «%1» завеликий: понад %2 МіБ</source>
-        <translation>The file “%1” is too large: over %2 MiB</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати «%1»: %2</source>
-        <translation>Could not read “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Набір викладача</source>
-        <translation>Instructor&apos;s kit</translation>
-    </message>
-    <message>
-        <source>Група й варіанти</source>
-        <translation>Group and variants</translation>
-    </message>
-    <message>
-        <source>Перевірка робіт</source>
-        <translation>Check of works</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Назва групи</source>
-        <translation>Group&apos;s name</translation>
-    </message>
-    <message>
-        <source>&amp;Назва групи:</source>
-        <translation>Group&apos;s &amp;name:</translation>
-    </message>
-    <message>
-        <source>&amp;Студенти, по одному в рядку:</source>
-        <translation>&amp;Students, one a line:</translation>
-    </message>
-    <message>
-        <source>Студенти</source>
-        <translation>Students</translation>
-    </message>
-    <message>
-        <source>Прізвище та ім&apos;я кожного студента в окремому рядку; можна вставити зі списку</source>
-        <translation>Each student&apos;s full name on a line of its own; a list can be pasted</translation>
-    </message>
-    <message>
-        <source>Відкрити список…</source>
-        <translation>Open a list…</translation>
-    </message>
-    <message>
-        <source>Прочитати студентів із файлу CSV: стовпець «ПІБ» або «Name», інакше перший</source>
-        <translation>Read the students from a CSV file: the column “ПІБ” or “Name”, otherwise the first</translation>
-    </message>
-    <message>
-        <source>Межі показів</source>
-        <translation>Ranges of the readings</translation>
-    </message>
-    <message>
-        <source>від</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>%1, від, %2</source>
-        <translation>%1, from, %2</translation>
-    </message>
-    <message>
-        <source>%1, до, %2</source>
-        <translation>%1, to, %2</translation>
-    </message>
-    <message>
-        <source>Значущих цифр приладів</source>
-        <translation>Meters&apos; significant digits</translation>
-    </message>
-    <message>
-        <source>Скільки значущих цифр показують прилади: від %1 до %2</source>
-        <translation>How many significant digits the meters show: %1 to %2</translation>
-    </message>
-    <message>
-        <source>Значущих цифр приладів:</source>
-        <translation>Meters&apos; significant digits:</translation>
-    </message>
-    <message>
-        <source>Зерно</source>
-        <translation>Seed</translation>
-    </message>
-    <message>
-        <source>Ті самі студенти, межі й зерно завжди дають ті самі варіанти</source>
-        <translation>The same students, ranges and seed always give the same variants</translation>
-    </message>
-    <message>
-        <source>Нове зерно</source>
-        <translation>New seed</translation>
-    </message>
-    <message>
-        <source>Згенерувати варіанти</source>
-        <translation>Make the variants</translation>
-    </message>
-    <message>
-        <source>Варіанти студентів</source>
-        <translation>Students&apos; variants</translation>
-    </message>
-    <message>
-        <source>Файл групи</source>
-        <translation>Group file</translation>
-    </message>
-    <message>
-        <source>Відкрити групу…</source>
-        <translation>Open a group…</translation>
-    </message>
-    <message>
-        <source>Зберегти групу…</source>
-        <translation>Save the group…</translation>
-    </message>
-    <message>
-        <source>Картки варіантів</source>
-        <translation>Variant cards</translation>
-    </message>
-    <message>
-        <source>PDF…</source>
-        <translation>PDF…</translation>
-    </message>
-    <message>
-        <source>Зберегти картки як PDF</source>
-        <translation>Save the cards as PDF</translation>
-    </message>
-    <message>
-        <source>ODT…</source>
-        <translation>ODT…</translation>
-    </message>
-    <message>
-        <source>Зберегти картки як ODT</source>
-        <translation>Save the cards as ODT</translation>
-    </message>
-    <message>
-        <source>Друкувати…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Друкувати картки</source>
-        <translation>Print the cards</translation>
-    </message>
-    <message>
-        <source>Список CSV…</source>
-        <translation>List as CSV…</translation>
-    </message>
-    <message>
-        <source>Зберегти список варіантів як CSV для системи курсу</source>
-        <translation>Save the list of variants as CSV for the course&apos;s LMS</translation>
-    </message>
-    <message>
-        <source>Ключ відповідей</source>
-        <translation>Answer key</translation>
-    </message>
-    <message>
-        <source>Зберегти ключ відповідей як PDF</source>
-        <translation>Save the answer key as PDF</translation>
-    </message>
-    <message>
-        <source>Зберегти ключ відповідей як ODT</source>
-        <translation>Save the answer key as ODT</translation>
-    </message>
-    <message>
-        <source>CSV…</source>
-        <translation>CSV…</translation>
-    </message>
-    <message>
-        <source>Зберегти ключ відповідей як CSV</source>
-        <translation>Save the answer key as CSV</translation>
-    </message>
-    <message>
-        <source>Перевірити роботи…</source>
-        <translation>Check works…</translation>
-    </message>
-    <message>
-        <source>Вибрати файли робіт студентів (*.tolvik) і перевірити їх за ключем</source>
-        <translation>Choose the students&apos; work files (*.tolvik) and check them against the key</translation>
-    </message>
-    <message>
-        <source>Перевірити теку…</source>
-        <translation>Check a folder…</translation>
-    </message>
-    <message>
-        <source>Перевірити всі роботи (*.tolvik) у вибраній теці</source>
-        <translation>Check every work (*.tolvik) in the folder chosen</translation>
-    </message>
-    <message>
-        <source>Допуск, %:</source>
-        <translation>Tolerance, %:</translation>
-    </message>
-    <message>
-        <source>Без допуску результат правильний, коли збігається з ключем до цифри; з допуском — коли відрізняється від ключа не більше ніж на стільки відсотків</source>
-        <translation>Without a tolerance a result is correct when it matches the key digit for digit; with one, when it differs from the key by no more than that many per cent</translation>
-    </message>
-    <message>
-        <source>Допуск, %</source>
-        <translation>Tolerance, %</translation>
-    </message>
-    <message>
-        <source>Зберегти CSV…</source>
-        <translation>Save CSV…</translation>
-    </message>
-    <message>
-        <source>Зберегти таблицю як CSV (числа з крапкою)</source>
-        <translation>Save the table as CSV (numbers with a point)</translation>
-    </message>
-    <message>
-        <source>Зберегти CSV для LibreOffice…</source>
-        <translation>Save CSV for LibreOffice…</translation>
-    </message>
-    <message>
-        <source>Зберегти таблицю як CSV з десятковим знаком цього комп&apos;ютера</source>
-        <translation>Save the table as CSV with this computer&apos;s decimal sign</translation>
-    </message>
-    <message>
-        <source>Зберегти PDF…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
-        <source>Зберегти таблицю як PDF</source>
-        <translation>Save the table as PDF</translation>
-    </message>
-    <message>
-        <source>Друкувати таблицю</source>
-        <translation>Print the table</translation>
-    </message>
-    <message>
-        <source>«%1»: «%2» — не число</source>
-        <translation>“%1”: “%2” is not a number</translation>
-    </message>
-    <message>
-        <source>Значущих цифр приладів має бути від %1 до %2, а не «%3»</source>
-        <translation>The meters&apos; significant digits must be %1 to %2, not “%3”</translation>
-    </message>
-    <message>
-        <source>Зерно має бути цілим числом від 0 до 18446744073709551615, а не «%1»</source>
-        <translation>The seed must be a whole number from 0 to 18446744073709551615, not “%1”</translation>
-    </message>
-    <message>
-        <source>Не вдалося відкрити групу «%1»: %2</source>
-        <translation>Could not open the group “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Відкрити список студентів</source>
-        <translation>Open a list of students</translation>
-    </message>
-    <message>
-        <source>Таблиця CSV (*.csv *.txt)</source>
-        <translation>CSV table (*.csv *.txt)</translation>
-    </message>
-    <message>
-        <source>Усі файли (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати список «%1»: %2</source>
-        <translation>Could not read the list “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Відкрити групу</source>
-        <translation>Open a group</translation>
-    </message>
-    <message>
-        <source>Група Tolvik (*.tolvik-group)</source>
-        <translation>Tolvik group (*.tolvik-group)</translation>
-    </message>
-    <message>
-        <source>Зберегти групу</source>
-        <translation>Save the group</translation>
-    </message>
-    <message>
-        <source>група</source>
-        <translation>group</translation>
-    </message>
-    <message>
-        <source>Зберегти картки</source>
-        <translation>Save the cards</translation>
-    </message>
-    <message>
-        <source>картки</source>
-        <translation>cards</translation>
-    </message>
-    <message>
-        <source>Документ PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Документ ODT (*.odt)</source>
-        <translation>ODT document (*.odt)</translation>
-    </message>
-    <message>
-        <source>Зберегти список</source>
-        <translation>Save the list</translation>
-    </message>
-    <message>
-        <source>варіанти</source>
-        <translation>variants</translation>
-    </message>
-    <message>
-        <source>Таблиця CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>Зберегти ключ</source>
-        <translation>Save the key</translation>
-    </message>
-    <message>
-        <source>ключ</source>
-        <translation>key</translation>
-    </message>
-    <message>
-        <source>Допуск має бути числом, більшим від 0 і не більшим за 100 %, а не «%1»</source>
-        <translation>The tolerance must be a number above 0 and at most 100 %, not “%1”</translation>
-    </message>
-    <message>
-        <source>Зберегти перевірку</source>
-        <translation>Save the check</translation>
-    </message>
-    <message>
-        <source>перевірка</source>
-        <translation>check</translation>
-    </message>
-</context>
-<context>
-    <name>instructor</name>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>C, мкФ</source>
-        <translation>C, µF</translation>
-    </message>
-    <message>
-        <source>Варіант %1</source>
-        <translation>Variant %1</translation>
-    </message>
-    <message>
-        <source>Група: %1</source>
-        <translation>Group: %1</translation>
-    </message>
-    <message>
-        <source>Студент: %1</source>
-        <translation>Student: %1</translation>
-    </message>
-    <message>
-        <source>Зерно: %1</source>
-        <translation>Seed: %1</translation>
-    </message>
-    <message>
-        <source>Студент</source>
-        <translation>Student</translation>
-    </message>
-    <message>
-        <source>Випробування котушки, змінний струм:</source>
-        <translation>Coil test, alternating current:</translation>
-    </message>
-    <message>
-        <source>Uк = %1 В,  Ік = %2 А,  f = %3 Гц</source>
-        <translation>Ucoil = %1 V,  Icoil = %2 A,  f = %3 Hz</translation>
-    </message>
-    <message>
-        <source>Постійний струм:</source>
-        <translation>Direct current:</translation>
-    </message>
-    <message>
-        <source>Uк = %1 В,  Ік = %2 А</source>
-        <translation>Ucoil = %1 V,  Icoil = %2 A</translation>
-    </message>
-    <message>
-        <source>Дослідження кола: U = %1 В</source>
-        <translation>The circuit: U = %1 V</translation>
-    </message>
-    <message>
-        <source>Крок зміни С = %1 мкФ</source>
-        <translation>Step of C = %1 µF</translation>
-    </message>
-    <message>
-        <source>Ключ відповідей</source>
-        <translation>Answer key</translation>
-    </message>
-    <message>
-        <source>параметри котушки й частотні характеристики при C = Cрез</source>
-        <translation>the coil&apos;s parameters and the frequency characteristics at C = Cres</translation>
-    </message>
-    <message>
-        <source>електричне коло при C = Cрез</source>
-        <translation>the circuit at C = Cres</translation>
-    </message>
-    <message>
-        <source>електричне коло при С = С початкова</source>
-        <translation>the circuit at C = C initial</translation>
-    </message>
-    <message>
-        <source>Випробування котушки</source>
-        <translation>Coil test</translation>
-    </message>
-    <message>
-        <source>Дослідження резонансу напруг</source>
-        <translation>Investigation of voltage resonance</translation>
-    </message>
-    <message>
-        <source>Перевірка робіт</source>
-        <translation>Check of works</translation>
-    </message>
-    <message>
-        <source>Результати</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>стовпці %1–%2 з %3</source>
-        <translation>columns %1–%2 of %3</translation>
-    </message>
-    <message>
-        <source>роботи групи</source>
-        <translation>the group&apos;s works</translation>
-    </message>
-    <message>
-        <source>С початкова = %1 мкФ</source>
-        <translation>C initial = %1 µF</translation>
-    </message>
-    <message>
-        <source>С кінцева = %1 мкФ</source>
-        <translation>C final = %1 µF</translation>
+        <source>немає ні ємності, ні частоти</source>
+        <translation>has neither a capacitance nor a frequency</translation>
     </message>
 </context>
 </TS>

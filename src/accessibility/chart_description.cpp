@@ -69,6 +69,13 @@ QString describeChart(const chart::Chart &chart)
         }
         parts << text + '.';
     }
+    // Points measured on a bench, and what their fit says.
+    for (int i = 0; i < chart.measuredCount(); ++i) {
+        const chart::MeasuredSet &set = chart.measured(i);
+        parts << QString::fromUtf8("%1: %2.").arg(set.label, pointCount(int(set.points.size())));
+        for (const QString &line : set.note)
+            parts << line + '.';
+    }
     return parts.join(' ');
 }
 

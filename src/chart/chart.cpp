@@ -169,6 +169,9 @@ std::optional<Range> Chart::dataExtent(const Axis &axis) const
             orientation == Qt::Horizontal ? Range{s.first.x, s.last.x} : Range{s.minY, s.maxY};
         extent = extent ? Range{std::min(extent->min, r.min), std::max(extent->max, r.max)} : r;
     }
+    if (const auto &m = orientation == Qt::Horizontal ? measuredX_ : measuredY_) {
+        extent = extent ? Range{std::min(extent->min, m->min), std::max(extent->max, m->max)} : *m;
+    }
     return extent;
 }
 

@@ -49,6 +49,7 @@
 #include "chart/axis.h"
 #include "chart/kept_curves.h"
 #include "chart/line_series.h"
+#include "chart/measured_points.h"
 #include "chart/repaint_pacer.h"
 #include "chart/scale.h"
 
@@ -67,6 +68,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace chart {
 
@@ -120,6 +122,12 @@ class Chart : public QWidget
     const KeptCurves &kept(int index) const { return kept_.at(static_cast<std::size_t>(index)); }
     // Whether any series holds a point.
     bool hasPoints() const;
+    // Points measured on a bench, drawn over the curves.
+    int measuredCount() const { return static_cast<int>(measured_.size()); }
+    const MeasuredSet &measured(int index) const
+    {
+        return measured_.at(static_cast<std::size_t>(index));
+    }
 
     // setters (each repaints only when the value changes):
     void setTitle(const QString &title);
@@ -150,6 +158,12 @@ class Chart : public QWidget
     void clearKept();
     // Puts back curves kept earlier (from a work file), at most maxKept.
     void setKept(std::vector<KeptCurves> sets);
+    // Replaces the measured sets (none: the chart draws as without them).
+    void setMeasured(std::vector<MeasuredSet> sets);
+    // The corners of the plot the legend of kept curves and measured points
+    // may take, the one the curves cross least (the first of equals); for an
+    // owner whose own marks hold a corner.
+    void setLegendCorners(std::vector<Qt::Corner> corners);
 
     // Zoom and scroll, in axis units; the mouse does the same.
     // Fixes both ends of both axes at x and y (animated when animatedZoom()).
@@ -288,6 +302,17 @@ class Chart : public QWidget
     // `clip` clips the painter for the legend standing in the given box.
     void paintKeptLegend(QPainter &painter, const Frame &f,
                          const std::function<void(const QRectF &)> &clip) const;
+    // Measured points and their fitted curves (measured_points.cpp).
+    // On whole pixels copied from an image while the sets and the axes stay;
+    // `box` is the clip of the curves in 3D (empty in 2D).
+    void paintMeasured(QPainter &painter, const QRect &rect, const Frame &f,
+                       const QPainterPath &box) const;
+    void paintMarkers(QPainter &painter, const Frame &f) const;
+    // A measured set's rows in the legend, from `top`; returns the rows drawn.
+    int paintMeasuredLegend(QPainter &painter, const MeasuredSet &set, const QRectF &box,
+                            double top, double row, double textLeft, double textWidth) const;
+    void paintMeasuredRows(QPainter &painter, const MeasuredSet &set, const QRectF &box, double top,
+                           double row, double textLeft, double textWidth) const;
 
     QString title_;
     std::optional<QFont> titleFont_;
@@ -326,6 +351,11 @@ class Chart : public QWidget
     QRect screenPlot_;   // its plot, where the live layer repaints
     ScaleMap screenX_, screenY_, screenRight_;
     bool liveOnly_ = false; // the repaint asked for is the live layer's
+    std::vector<MeasuredSet> measured_;
+    std::vector<Qt::Corner> legendCorners_{Qt::TopLeftCorner, Qt::TopRightCorner,
+                                           Qt::BottomRightCorner};
+    quint64 measuredChanges_ = 0;                // sets replaced, for the drawing's cache
+    std::optional<Range> measuredX_, measuredY_; // the measured points' extent
 
     RepaintPacer pacer_;
     QTimer heldRepaint_; // the repaint for new points asked for during a hold

@@ -892,6 +892,11 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
         }
         drawRibbon(painter, *scratch_, double(d) * i / count, double(d) * (i + 1) / count);
     }
+    if (!measured_.empty()) {
+        if (d > 0)
+            clipToBox();
+        paintMeasured(painter, rect, f, d > 0 ? plotBox(front, back) : QPainterPath());
+    }
     if (overlay_) {
         painter.save();
         painter.setClipRect(front.adjusted(0, 0, 1, 1));

@@ -159,6 +159,54 @@ struct RenderCache
     std::vector<QLine> gridLines;
     std::vector<QLine> axisLines;
     std::vector<QPoint> dots;
+    // Measured points: the pixels already marked, and one image per marker
+    // look, stamped at every point.
+    std::vector<unsigned char> markerSeen;
+    // The measured points and their fitted curves as one transparent image,
+    // stamped while the sets, the plot and the axes as drawn stay.
+    struct MarkerLook
+    {
+        quint64 changes = 0;
+        QRect rect;
+        QRect front;
+        int depth = 0;
+        AxisScale x;
+        AxisScale y;
+
+        bool operator==(const MarkerLook &) const = default;
+    };
+    MarkerLook markerLook;
+    QImage markerImage; // null until drawn
+    // Each measured set's rows of the legend, drawn where they stand within
+    // a pixel (dx, dy), the marker and texts textOffset from the box's left.
+    struct LegendRows
+    {
+        quint64 changes = 0;
+        std::size_t index = 0;
+        QFont font;
+        double row = 0;
+        double textWidth = 0;
+        double dx = 0;
+        double dy = 0;
+        double textOffset = 0;
+        QImage image;
+
+        bool sameAs(const LegendRows &o) const
+        {
+            return changes == o.changes && index == o.index && font == o.font && row == o.row &&
+                   textWidth == o.textWidth && dx == o.dx && dy == o.dy &&
+                   textOffset == o.textOffset;
+        }
+    };
+    std::vector<LegendRows> legendRows;
+    struct Sprite
+    {
+        QRgb color = 0;
+        int shape = 0;
+        qreal ratio = 1;
+        QImage image;
+    };
+    std::vector<Sprite> sprites;
 };
 
 } // namespace chart

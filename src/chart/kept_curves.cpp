@@ -129,27 +129,42 @@ void Chart::paintKept(QPainter &painter, const Frame &f) const
 void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
                             const std::function<void(const QRectF &)> &clip) const
 {
-    if (kept_.empty())
+    if (kept_.empty() && measured_.empty())
         return;
     const QFontMetricsF metrics(f.font, painter.device());
     const double row = metrics.height() + 2;
     double textWidth = 0;
     for (const KeptCurves &set : kept_)
         textWidth = std::max(textWidth, cache_->labels.width(set.label, metrics));
+    int rows = keptCount();
+    for (const MeasuredSet &set : measured_) {
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(set.label));
+        rows += 1;
+        if (!set.fitted.empty()) {
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(set.fittedLabel));
+            rows += 1;
+        }
+        for (const QString &line : set.note)
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+        rows += int(set.note.size());
+    }
     const QSizeF size(legendPad + sampleLength + legendPad + textWidth + legendPad,
-                      2 * legendPad + row * keptCount());
+                      2 * legendPad + row * rows);
 
-    // The corner of the plot that the curves cross least: top left, top
-    // right, then bottom right.
+    // The corner of the plot that the curves cross least, of those allowed
+    // (by default top left, top right, then bottom right).
     const QRectF plot(f.back());
-    const std::array<QRectF, 3> corners{{
-        {plot.topLeft() + QPointF(legendInset, legendInset), size},
-        {QPointF(plot.right() - legendInset - size.width(), plot.top() + legendInset), size},
-        {plot.bottomRight() - QPointF(legendInset, legendInset) -
-             QPointF(size.width(), size.height()),
-         size},
-    }};
-    std::array<int, 3> crossings{};
+    std::vector<QRectF> corners;
+    for (const Qt::Corner corner : legendCorners_) {
+        const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+        const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+        const double x =
+            left ? plot.left() + legendInset : plot.right() - legendInset - size.width();
+        const double y =
+            top ? plot.top() + legendInset : plot.bottom() - legendInset - size.height();
+        corners.emplace_back(QPointF(x, y), size);
+    }
+    std::vector<int> crossings(corners.size(), 0);
     const auto count = [&](QPointF shift) {
         const auto &v = scratch_->vertices;
         for (std::size_t i = 1; i < v.size(); ++i) {
@@ -198,6 +213,11 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
         painter.setPen(legendText);
         painter.drawText(QRectF(box.left() + 2 * legendPad + sampleLength, top, textWidth + 1, row),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, set.label);
+    }
+    double top = box.top() + legendPad + row * keptCount();
+    for (const MeasuredSet &set : measured_) {
+        top += row * paintMeasuredLegend(painter, set, box, top, row,
+                                         box.left() + 2 * legendPad + sampleLength, textWidth);
     }
     painter.restore();
 }

@@ -154,6 +154,7 @@ void TForm1::BitBtn4Click()
     showPhasorState(*m_circuitInputs);
     showFrequencyState(*m_circuitInputs);
     showTimeDomainState(*m_circuitInputs);
+    showBenchReadings();
 }
 
 void TForm1::circuitInputChange()

@@ -298,6 +298,7 @@ void TForm1::fillReport(report::LabReport &r, const TForm5::Sections &sections) 
         }
         r.sections.push_back(s);
     }
+    appendBenchSection(r);
     if (wanted(TForm5::Formulas)) {
         report::Section s{tr("Розрахункові формули"), {}, {}, {}, {}};
         for (const char *formula : formulas)

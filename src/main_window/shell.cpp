@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpTimeDomain();
     setUpLabReport();
     setUpWork();
+    setUpBenchData();
     accessibility::makeAccessible(this);
 }
 

@@ -23,11 +23,13 @@
 // Apart from its controls the window keeps only CoilZ, CoilR, CoilX and
 // Frequency, which the circuit investigation fills.
 
+#include "bench_data/readings.h"
 #include "controls/tag_timer.h"
 #include "core/lab.h"
 #include "lab_report/tform5.h"
 #include "report/sweep_inputs.h"
 #include "ui_form1.h"
+#include "work/work_file.h"
 
 #include <QWidget>
 
@@ -164,6 +166,11 @@ class TForm1 : public QWidget, public Ui::Form1
     void showTimeDomainSweepPoint(core::CircuitInputs tickInputs);
     // The lab report's section: the three charts and the statements.
     report::Section timeDomainSection() const;
+    // bench_data.cpp: readings from a real bench over the charts
+    void MenuItem11Click(); // "Додати виміряні точки…", also in the frequency window's menu
+    // Draws the readings on their charts and fits the coil again.
+    void showBenchReadings();
+    const bench::Readings &benchReadings() const { return m_benchReadings; }
 
     // lab_report.cpp
     void Button8Click();
@@ -226,6 +233,13 @@ class TForm1 : public QWidget, public Ui::Form1
     void setUpTimeDomain();
     void setUpLabReport();
     void setUpWork();
+    void setUpBenchData();
+    void openBenchReadings(QWidget *over);
+    std::optional<work::Measured> measuredState() const;
+    // The readings' own section of the lab report: the table of points,
+    // their charts and what the fit says.
+    void appendBenchSection(report::LabReport &r) const;
+    void applyMeasured(const std::optional<work::Measured> &measured);
     void fillReport(report::LabReport &r, const TForm5::Sections &sections) const;
     report::Table pointsTable(int graph) const;
 
@@ -263,4 +277,8 @@ class TForm1 : public QWidget, public Ui::Form1
     // What each result field shows at the start, in the language spoken.
     std::map<std::string, QString> m_resultsAtStart;
     void finishAutosave();
+    bench::Readings m_benchReadings;
+    bool m_benchFitted = true; // the fitted curve drawn
+    // What the fit says on graph 1 and on the frequency window's current.
+    std::array<QStringList, 2> m_benchStatements;
 };

@@ -550,6 +550,7 @@ work::Work TForm1::workState() const
         w.report.answers.push_back(s(answer));
     w.report.sections.assign(r.sections.begin(), r.sections.end());
     w.report.variant = s(r.variant);
+    w.measured = measuredState();
     return w;
 }
 
@@ -725,6 +726,7 @@ void TForm1::applyWork(const work::Work &w)
     for (std::size_t i = 0; i < r.sections.size() && i < w.report.sections.size(); ++i)
         r.sections[i] = w.report.sections[i];
     m_report->setTyped(r);
+    applyMeasured(w.measured);
 }
 
 bool TForm1::openWork(const QString &path)

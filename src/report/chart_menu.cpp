@@ -40,7 +40,7 @@ void enableChartMenuItems(QMenu &menu, const chart::Chart &chart)
 {
     const bool points = chart.hasPoints();
     const bool kept = chart.keptCount() > 0;
-    menu.findChild<QAction *>("MenuItem3")->setEnabled(points || kept);
+    menu.findChild<QAction *>("MenuItem3")->setEnabled(points || kept || chart.measuredCount() > 0);
     menu.findChild<QAction *>("MenuItem5")->setEnabled(points && chart.keptCount() < chart.maxKept);
     menu.findChild<QAction *>("MenuItem6")->setEnabled(kept);
 }

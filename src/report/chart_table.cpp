@@ -21,6 +21,7 @@ struct Group
 {
     QString suffix; // added to every header of the group
     std::vector<const chart::PointStore *> curves;
+    int firstHeader = 0; // the header of the group's first curve
 };
 
 QString quoted(QString field, QChar separator)
@@ -77,12 +78,32 @@ QByteArray csv(const chart::Chart &chart, const TableLayout &layout,
             set.details);
     }
 
+    // Points measured on a bench, sorted by x, and the curve fitted to them.
+    std::vector<chart::PointStore> measured;
+    measured.reserve(std::size_t(chart.measuredCount()));
+    for (int m = 0; m < chart.measuredCount(); ++m) {
+        const chart::MeasuredSet &set = chart.measured(m);
+        chart::PointStore store;
+        for (const QPointF &p : set.points)
+            store.insert({p.x(), p.y(), 0});
+        measured.push_back(std::move(store));
+        groups.push_back(
+            {QCoreApplication::translate("report", " (виміряно)"), {&measured.back()}, set.series});
+        if (!set.fitted.empty())
+            groups.push_back({QCoreApplication::translate("report", " (підібрана котушка)"),
+                              {&set.fitted},
+                              set.series});
+        if (!set.note.isEmpty())
+            row(QStringList{QCoreApplication::translate("report", "# %1").arg(set.label)} +
+                set.note);
+    }
+
     QStringList headers;
     std::size_t rows = 0;
     for (const Group &g : groups) {
         headers << (layout.xHeader.isEmpty() ? capacitanceHeader() : layout.xHeader) + g.suffix;
         for (int h = 0; h < int(g.curves.size()); ++h)
-            headers << layout.headers.value(h) + g.suffix;
+            headers << layout.headers.value(g.firstHeader + h) + g.suffix;
         for (const chart::PointStore *points : g.curves)
             rows = std::max(rows, points->size());
     }

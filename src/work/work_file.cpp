@@ -160,6 +160,21 @@ struct Refusal : std::runtime_error
                         .arg(where, QCoreApplication::translate("work", what))));
 }
 
+QJsonValue measuredJson(const std::optional<Measured> &m)
+{
+    if (!m)
+        return QJsonValue();
+    QJsonArray rows;
+    for (const auto &row : m->rows) {
+        QJsonArray cells;
+        for (const auto &cell : row)
+            cells.append(cell ? QJsonValue(*cell) : QJsonValue());
+        rows.append(cells);
+    }
+    return QJsonObject{{QStringLiteral("rows"), rows},
+                       {QStringLiteral("fittedCurve"), m->fittedCurve}};
+}
+
 QString at(const QString &where, const QString &key)
 {
     return where.isEmpty() ? key : where + QLatin1Char('.') + key;
@@ -440,6 +455,40 @@ std::optional<TimeDomain> readTimeDomain(Reader &r, const QJsonObject &root)
     return t;
 }
 
+// The bench's readings: absent before version 3, null when there are none.
+std::optional<Measured> readMeasured(const Reader &r, const QJsonObject &root, int version)
+{
+    const QString mw = QStringLiteral("measured");
+    if (version < 3 || !root.contains(mw) || root.value(mw).isNull())
+        return std::nullopt;
+    const QJsonObject o = r.object(root.value(mw), mw);
+    Measured m;
+    m.fittedCurve =
+        r.boolean(r.member(o, "fittedCurve", mw), at(mw, QStringLiteral("fittedCurve")));
+    const QString rw = at(mw, QStringLiteral("rows"));
+    const QJsonArray rows = r.array(r.member(o, "rows", mw), rw, 0, qsizetype(maxMeasuredRows));
+    m.rows.reserve(std::size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString where = at(rw, i);
+        const QJsonArray cells =
+            r.array(rows[i], where, qsizetype(measuredColumns), qsizetype(measuredColumns));
+        std::array<std::optional<double>, measuredColumns> row;
+        for (std::size_t c = 0; c < measuredColumns; ++c) {
+            const QJsonValue v = cells[qsizetype(c)];
+            if (v.isNull())
+                continue;
+            row[c] = r.number(v, at(where, qsizetype(c)));
+            // C, f, I, Uк and Uс: a reading of zero or less means nothing.
+            if (c < 5 && !(*row[c] > 0))
+                refuse(at(where, qsizetype(c)), QT_TRANSLATE_NOOP("work", "має бути більшим за 0"));
+        }
+        if (!row[0] && !row[1])
+            refuse(where, QT_TRANSLATE_NOOP("work", "немає ні ємності, ні частоти"));
+        m.rows.push_back(row);
+    }
+    return m;
+}
+
 Work readWork(const QJsonObject &root, int version)
 {
     Reader r;
@@ -572,6 +621,7 @@ Work readWork(const QJsonObject &root, int version)
 
     readInstructor(r, root, w);
     w.timeDomain = readTimeDomain(r, root);
+    w.measured = readMeasured(r, root, version);
     checkValues(w);
     return w;
 }
@@ -676,6 +726,7 @@ std::string write(const Work &w)
     root[QStringLiteral("instructor")] = instructorJson(w);
     if (w.timeDomain)
         root[QStringLiteral("timeDomain")] = timeDomainJson(*w.timeDomain);
+    root[QStringLiteral("measured")] = measuredJson(w.measured);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

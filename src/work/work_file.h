@@ -26,6 +26,8 @@
 //    "timeDomain": {"page": 0, "cursor": 0.0125, "slowdown": 50,  // version 3
 //                   "charts": [{"kept": [...], "view": {...}}, ...]}}
 //
+// Version 3 adds the bench's readings ("measured", below).
+//
 // A chart's view is its zoom and scroll: its axes as stored and what undoing
 // the zoom gives back; null leaves the chart as its owner sets it up. Version
 // 1 files, written before views were saved, have neither views nor the
@@ -184,6 +186,20 @@ struct Report
     std::string variant; // the variant number as typed ("instructor" in the file)
 };
 
+// Readings brought in from a real bench (key "measured", from format
+// version 3; null or absent: none): one row per reading, its cells in the
+// order C (µF), f (Hz), I (A), Uк (V), Uс (V), P (W), cos φ, φ (degrees),
+// null for an empty cell; and whether the fitted curve is drawn.
+//   "measured": {"rows": [[10, null, 1.52, 200.1, 480.2, null, null, null], ...],
+//                "fittedCurve": true}
+inline constexpr std::size_t measuredColumns = 8;
+inline constexpr std::size_t maxMeasuredRows = 100'000;
+struct Measured
+{
+    std::vector<std::array<std::optional<double>, measuredColumns>> rows;
+    bool fittedCurve = true;
+};
+
 struct Work
 {
     std::string decimalSeparator = ",";
@@ -199,6 +215,7 @@ struct Work
     Frequency frequency;
     Report report;
     std::optional<TimeDomain> timeDomain; // none: a file written before it
+    std::optional<Measured> measured;
 };
 
 // The controls each map holds, all of them and no others.

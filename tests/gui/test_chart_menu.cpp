@@ -190,7 +190,8 @@ void TestChartMenu::menuItems()
     QCOMPARE(texts, QStringList({"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…",
                                  "Друкувати…", "Залишити криві для порівняння",
                                  "Прибрати залишені криві", "Векторна діаграма",
-                                 "Частотні характеристики", "Звіт…", "Миттєві значення…"}));
+                                 "Частотні характеристики", "Звіт…", "Миттєві значення…",
+                                 "Додати виміряні точки…"}));
     // An empty chart: nothing to keep, remove or tabulate; images and print.
     w.form->PopupMenu1Popup(0, w.form->Chart1->mapToGlobal(QPoint(10, 10)));
     for (int n : {1, 2, 4, 7, 8, 9, 10})

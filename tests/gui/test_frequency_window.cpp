@@ -706,7 +706,9 @@ void TestFrequencyWindow::reportTools()
         if (!a->isSeparator())
             items << a->objectName() + ' ' + a->text();
     }
-    QCOMPARE(items.size(), 6);
+    // The report tools, then the bench readings' entry.
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.last(), QString::fromUtf8("MenuItem7 Додати виміряні точки…"));
     menu->hide();
 
     // The data table: f first, then Uк and Uс.

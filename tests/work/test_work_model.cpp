@@ -51,6 +51,7 @@ class TestWorkModel : public QObject
     void relocalise();
     void firstVersionHasNoViews();
     void variantKeptUnderItsOwnKey();
+    void measuredReadings();
 };
 
 void TestWorkModel::numbersComeBackExactly_data()
@@ -194,6 +195,43 @@ void TestWorkModel::variantKeptUnderItsOwnKey()
     const work::ReadResult wrong = work::read(QJsonDocument(root).toJson().toStdString());
     QVERIFY(!wrong.work);
     QVERIFY2(QString::fromStdString(wrong.error).contains("instructor"), wrong.error.c_str());
+}
+
+// The bench's readings come back cell for cell, empty cells included; a
+// version 2 file has none, and a reading that means nothing is refused.
+void TestWorkModel::measuredReadings()
+{
+    work::Work w = empty();
+    work::Measured m;
+    m.fittedCurve = false;
+    m.rows.push_back({10, std::nullopt, 1.0 / 3.0, 200.5, std::nullopt, 3, 0.9, -12.5});
+    m.rows.push_back({std::nullopt, 50, 0.1 + 0.2, {}, {}, {}, {}, {}});
+    w.measured = m;
+    const std::string written = work::write(w);
+    const work::ReadResult back = work::read(written);
+    QVERIFY2(back.work, back.error.c_str());
+    QVERIFY(back.work->measured);
+    QCOMPARE(back.work->measured->rows, m.rows);
+    QCOMPARE(back.work->measured->fittedCurve, false);
+    QCOMPARE(work::write(*back.work), written);
+
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(written)).object();
+    root["version"] = 2;
+    const work::ReadResult old = work::read(QJsonDocument(root).toJson().toStdString());
+    QVERIFY2(old.work, old.error.c_str());
+    QVERIFY(!old.work->measured);
+
+    root["version"] = 3;
+    QJsonObject measured = root["measured"].toObject();
+    QJsonArray rows = measured["rows"].toArray();
+    QJsonArray row = rows[0].toArray();
+    row[0] = 0;
+    rows[0] = row;
+    measured["rows"] = rows;
+    root["measured"] = measured;
+    const work::ReadResult bad = work::read(QJsonDocument(root).toJson().toStdString());
+    QVERIFY(!bad.work);
+    QVERIFY2(QString::fromStdString(bad.error).contains("measured.rows[0][0]"), bad.error.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestWorkModel)
