@@ -3226,6 +3226,10 @@ First test the coil on the “Coil test” page, then on the “Voltage resonanc
         <source>результати не випливають з показань роботи</source>
         <translation>the results do not follow from the work’s readings</translation>
     </message>
+    <message>
+        <source>Виміряні дані порівняно</source>
+        <translation>Measured data compared</translation>
+    </message>
 </context>
 <context>
     <name>instructor</name>

@@ -225,6 +225,7 @@ Parts partsOf(const work::Work &w)
     for (const std::string &answer : w.report.answers)
         parts.questionsAnswered += !QString::fromStdString(answer).trimmed().isEmpty();
     parts.conclusion = !QString::fromStdString(w.report.conclusion).trimmed().isEmpty();
+    parts.measuredCompared = w.measured && !w.measured->rows.empty();
     return parts;
 }
 

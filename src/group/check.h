@@ -55,6 +55,7 @@ struct Parts
     bool frequencyWindow = false;
     int questionsAnswered = 0;
     bool conclusion = false;
+    bool measuredCompared = false; // bench readings brought in beside the theory
 };
 
 enum class Consistency

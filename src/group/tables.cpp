@@ -194,7 +194,8 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
                 groupText(QT_TRANSLATE_NOOP("group", "Графіків побудовано")),
                 groupText(QT_TRANSLATE_NOOP("group", "Частотні характеристики")),
                 groupText(QT_TRANSLATE_NOOP("group", "Відповідей на питання")),
-                groupText(QT_TRANSLATE_NOOP("group", "Висновок"))};
+                groupText(QT_TRANSLATE_NOOP("group", "Висновок")),
+                groupText(QT_TRANSLATE_NOOP("group", "Виміряні дані порівняно"))};
     for (std::size_t i = 0; i < std::size_t(checkedResults); ++i)
         t.header.push_back(heading(i));
     t.header.push_back(groupText(QT_TRANSLATE_NOOP("group", "Зауваження")));
@@ -241,6 +242,7 @@ Table checkTable(const std::vector<WorkCheck> &checks, const CheckOptions &,
         row.push_back(text(yesNo(c.parts.frequencyWindow)));
         row.push_back(whole(c.parts.questionsAnswered));
         row.push_back(text(yesNo(c.parts.conclusion)));
+        row.push_back(text(yesNo(c.parts.measuredCompared)));
         for (const ResultCheck &r : c.results) {
             switch (r.mark) {
             case Mark::Correct:

@@ -321,6 +321,8 @@ void TestGroup::check_data()
         << "reset" << 9 << 12 << follows << false << false << 0.0;
     QTest::newRow("frequency window opened")
         << "opened" << 21 << 0 << follows << false << false << 0.0;
+    QTest::newRow("bench readings compared")
+        << "measured" << 21 << 0 << follows << false << false << 0.0;
     QTest::newRow("readings of no variant")
         << "readings" << 0 << 0 << differs << false << false << 0.0;
 }
@@ -357,6 +359,8 @@ void TestGroup::check()
             withReplaced(w.results["StaticText1"].text, z, core::formatGeneral(typed, 5, ","));
     } else if (change == "opened") {
         w.frequency.opened = true;
+    } else if (change == "measured") {
+        w.measured = work::Measured{{{10, std::nullopt, 0.5, {}, {}, {}, {}, {}}}, true};
     } else if (change == "reset") {
         for (int i = 7; i <= 18; ++i)
             w.results["StaticText" + std::to_string(i)].shade = work::Shade::Stale;
@@ -378,6 +382,7 @@ void TestGroup::check()
     QCOMPARE(c.parts.coilTest, true);
     QCOMPARE(c.parts.circuit, change != "reset");
     QCOMPARE(c.parts.frequencyWindow, change == "opened");
+    QCOMPARE(c.parts.measuredCompared, change == "measured");
     QCOMPARE(c.typedVariant, change == "readings" ? std::string() : std::string("2"));
     if (change == "edit") {
         QCOMPARE(int(c.results[0].mark), int(Mark::Wrong));
