@@ -37,4 +37,13 @@ void showInFront(QWidget *window, bool &placed)
     window->activateWindow();
 }
 
+void showFittedInFront(QWidget *window, bool &placed)
+{
+    if (!placed) {
+        const QSize room = window->screen()->availableGeometry().size() * 9 / 10;
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    }
+    showInFront(window, placed);
+}
+
 } // namespace controls

@@ -14,4 +14,8 @@ void centreOnScreen(QWidget *window);
 // first time (`placed` false, then set), afterwards where it was left.
 void showInFront(QWidget *window, bool &placed);
 
+// The same for a window of charts: the first time it is made no larger than
+// most of its screen, so that it can be centred on a small one.
+void showFittedInFront(QWidget *window, bool &placed);
+
 } // namespace controls

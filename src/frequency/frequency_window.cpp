@@ -233,13 +233,7 @@ ChartSet TForm4::currentSet() const
 
 void TForm4::showCharacteristics()
 {
-    // The first time, no larger than most of the screen, so that it can be
-    // centred on a small one.
-    if (!m_placed) {
-        const QSize room = screen()->availableGeometry().size() * 9 / 10;
-        resize(size().boundedTo(room).expandedTo(minimumSize()));
-    }
-    controls::showInFront(this, m_placed);
+    controls::showFittedInFront(this, m_placed);
 }
 
 void TForm4::showState(const core::CircuitInputs &state)

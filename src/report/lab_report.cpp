@@ -146,14 +146,7 @@ class Writer
         // made again at every insertion, the tables' cells included. The
         // paint device and the figures' handler come first, so that the
         // text takes the device's metrics and each figure its size.
-        if (m_drawings || m_device) {
-            QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
-            if (m_device)
-                layout->setPaintDevice(m_device);
-            if (m_drawings)
-                layout->registerHandler(figureObject, m_drawings);
-            m_doc.markContentsDirty(0, m_doc.characterCount());
-        }
+        layOut();
     }
 
     void write(const Sheet &sheet)
@@ -172,6 +165,13 @@ class Writer
         const int perPage = std::max(1, sheet.cardColumns) * std::max(1, sheet.cardRows);
         for (std::size_t first = 0; first < sheet.cards.size(); first += std::size_t(perPage))
             cardPage(sheet, first, first == 0 && number == 0);
+        layOut();
+    }
+
+  private:
+    // Lays the document out once it is whole (see write(const LabReport &)).
+    void layOut()
+    {
         if (m_drawings || m_device) {
             QAbstractTextDocumentLayout *layout = m_doc.documentLayout();
             if (m_device)
@@ -181,8 +181,6 @@ class Writer
             m_doc.markContentsDirty(0, m_doc.characterCount());
         }
     }
-
-  private:
     // One page of cards as one table kept whole, its borders dashed: the
     // lines to cut along.
     void cardPage(const Sheet &sheet, std::size_t first, bool onFirstPage)

@@ -164,11 +164,7 @@ ChartSet TForm6::currentSet() const
 
 void TForm6::showWindow()
 {
-    if (!m_placed) {
-        const QSize room = screen()->availableGeometry().size() * 9 / 10;
-        resize(size().boundedTo(room).expandedTo(minimumSize()));
-    }
-    controls::showInFront(this, m_placed);
+    controls::showFittedInFront(this, m_placed);
 }
 
 void TForm6::showState(const core::CircuitInputs &state)
