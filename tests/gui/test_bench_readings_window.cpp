@@ -84,8 +84,13 @@ class TestBenchReadingsWindow : public QObject
         }
         for (const double f : {40.0, 50.0, 60.0}) {
             const double i = core::frequencyPoint(c, f).current;
-            csv += QByteArray::fromStdString(";" + core::formatStored(f, ",") + ";" +
-                                             core::formatStored(i * 1000, ",") + ";\r\n");
+            // Appended piece by piece: MinGW's GCC 12 at -O3 takes a literal
+            // before a string for an overlapping copy.
+            csv += ';';
+            csv += QByteArray::fromStdString(core::formatStored(f, ","));
+            csv += ';';
+            csv += QByteArray::fromStdString(core::formatStored(i * 1000, ","));
+            csv += ";\r\n";
         }
         const QString path = write("bench.csv", csv);
         withDialog([&](bench::TForm8 &d) { QVERIFY(d.openFile(path)); });
