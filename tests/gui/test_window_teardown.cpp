@@ -15,6 +15,7 @@
 #include "window_fixture.h"
 
 #include "about/tform2.h"
+#include "bench_data/window/tform8.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,8 @@ class TestWindowTeardown : public QObject
         about->show();
         // The instructor's kit, from the about window.
         about->findChild<QPushButton *>("Button3")->click();
+        // The bench readings' dialog, made each time its menu entry opens it.
+        (new bench::TForm8(w.form.get()))->show();
     }
 
   private slots:

@@ -7,6 +7,7 @@
 #include "bench_data/window/tform8.h"
 
 #include "controls/error_report.h"
+#include "controls/window_teardown.h"
 #include "core/lab_error.h"
 #include "core/numtext.h"
 
@@ -145,6 +146,11 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
                QMessageBox::Yes;
     };
     tell = [this](const QString &notes) { QMessageBox::information(this, windowTitle(), notes); };
+}
+
+TForm8::~TForm8()
+{
+    controls::disconnectChildren(*this);
 }
 
 bool TForm8::showFitted() const

@@ -30,6 +30,7 @@ class TForm8 : public QDialog
 
   public:
     explicit TForm8(QWidget *parent = nullptr);
+    ~TForm8() override;
 
     // Fills the table with readings (the program's units) and the option.
     void setReadings(const Readings &readings, bool showFitted);
