@@ -618,13 +618,6 @@ const char *const stateHeaders[] = {QT_TRANSLATE_NOOP("frequency", "U, В"),
                                     QT_TRANSLATE_NOOP("frequency", "Zк, Ом"),
                                     QT_TRANSLATE_NOOP("frequency", "Rк, Ом"),
                                     QT_TRANSLATE_NOOP("frequency", "Xк, Ом")};
-QStringList stateTexts(const core::CircuitInputs &s)
-{
-    QStringList texts;
-    for (const double v : {s.voltage, s.capacitance, s.frequency, s.coilZ, s.coilR, s.coilX})
-        texts << number_text::stored(v);
-    return texts;
-}
 
 } // namespace
 
@@ -653,7 +646,7 @@ void TForm4::MenuItem3Click()
     for (const char *header : stateHeaders)
         layout.inputHeaders << QCoreApplication::translate("frequency", header);
     if (m_state)
-        layout.liveInputs = stateTexts(*m_state);
+        layout.liveInputs = report::inputTexts(*m_state);
     report::saveData(*chart(m_popupSet), captionOf(ui->PageControl1, static_cast<int>(m_popupSet)),
                      layout, this);
 }
@@ -668,7 +661,7 @@ void TForm4::MenuItem5Click()
 {
     if (!m_state)
         return;
-    chart(m_popupSet)->keepCurves(report::legendLabel(*m_state), stateTexts(*m_state));
+    chart(m_popupSet)->keepCurves(report::legendLabel(*m_state), report::inputTexts(*m_state));
 }
 
 void TForm4::MenuItem6Click()

@@ -69,4 +69,12 @@ QStringList inputTexts(const SweepInputs &in)
             number_text::stored(in.step)};
 }
 
+QStringList inputTexts(const core::CircuitInputs &s)
+{
+    QStringList texts;
+    for (const double v : {s.voltage, s.capacitance, s.frequency, s.coilZ, s.coilR, s.coilX})
+        texts << number_text::stored(v);
+    return texts;
+}
+
 } // namespace report

@@ -57,4 +57,8 @@ QStringList inputHeaders();
 // The inputs as stored number text (15 significant digits).
 QStringList inputTexts(const SweepInputs &in);
 
+// A circuit state's numbers as its table's inputs: U, C, f, Zк, Rк, Xк, in
+// the stored form (the headers are each window's own).
+QStringList inputTexts(const core::CircuitInputs &state);
+
 } // namespace report

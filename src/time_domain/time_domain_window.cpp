@@ -430,13 +430,6 @@ const char *const stateHeaders[] = {
     QT_TRANSLATE_NOOP("time_domain", "U, В"),   QT_TRANSLATE_NOOP("time_domain", "C, мкФ"),
     QT_TRANSLATE_NOOP("time_domain", "f, Гц"),  QT_TRANSLATE_NOOP("time_domain", "Zк, Ом"),
     QT_TRANSLATE_NOOP("time_domain", "Rк, Ом"), QT_TRANSLATE_NOOP("time_domain", "Xк, Ом")};
-QStringList stateTexts(const core::CircuitInputs &s)
-{
-    QStringList texts;
-    for (const double v : {s.voltage, s.capacitance, s.frequency, s.coilZ, s.coilR, s.coilX})
-        texts << number_text::stored(v);
-    return texts;
-}
 
 } // namespace
 
@@ -465,7 +458,7 @@ void TForm6::MenuItem3Click()
     for (const char *header : stateHeaders)
         layout.inputHeaders << QCoreApplication::translate("time_domain", header);
     if (m_state)
-        layout.liveInputs = stateTexts(*m_state);
+        layout.liveInputs = report::inputTexts(*m_state);
     report::saveData(*chart(m_popupSet), caption(m_popupSet), layout, this);
 }
 
@@ -478,7 +471,7 @@ void TForm6::MenuItem5Click()
 {
     if (!m_state || !m_waves)
         return;
-    chart(m_popupSet)->keepCurves(report::legendLabel(*m_state), stateTexts(*m_state));
+    chart(m_popupSet)->keepCurves(report::legendLabel(*m_state), report::inputTexts(*m_state));
 }
 
 void TForm6::MenuItem6Click()
