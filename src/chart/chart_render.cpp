@@ -155,19 +155,6 @@ double placeAlong(double centre, double length, double lo, double hi)
     return std::clamp(start, lo, hi - length);
 }
 
-// Whether the painter draws one to one on the pixels of a raster device (not
-// a vector file or a printer): no scaling (a dense screen), at most a shift by
-// whole pixels, plain opaque painting. Only then are the shortcuts below the same pixels.
-bool onWholePixels(const QPainter &painter)
-{
-    const QTransform &t = painter.deviceTransform();
-    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
-           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.opacity() == 1;
-}
-
 // Qt's raster engine hands a fill of 96 or more spans (rows, or single
 // points) to its thread pool in pieces and waits for them all. For dots, or
 // an image copied under a clip that is no rectangle, that hand-off costs many

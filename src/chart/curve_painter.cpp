@@ -5,9 +5,11 @@
 #include "chart/hand_clip.h"
 #include "chart/line_series.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace chart {
 
@@ -176,6 +178,16 @@ void drawRibbon(QPainter &painter, CurveScratch &scratch, double z0, double z1)
         clip.drawLine(painter, v.front() + front, v.front() + back);
         clip.drawLine(painter, v.back() + front, v.back() + back);
     }
+}
+
+bool onWholePixels(const QPainter &painter)
+{
+    const QTransform &t = painter.deviceTransform();
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1;
 }
 
 } // namespace chart

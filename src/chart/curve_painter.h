@@ -45,6 +45,12 @@ void traceCurve(const PointStore &store, QRgb seriesColor, const ScaleMap &x, co
 // Each segment a line in the colour of the point it ends at, drawn with `pen`
 // (its colour replaced by the segment's), inside the painter's clip also on
 // a device that keeps no clip (SVG).
+// Whether the painter draws one to one on the pixels of a raster device (not
+// a vector file or a printer): no scaling (a dense screen), at most a shift by
+// whole pixels, plain opaque painting. Only then are a chart's shortcuts (a
+// fill for a straight line, a copy of an image drawn before) the same pixels.
+bool onWholePixels(const QPainter &painter);
+
 void drawLine(QPainter &painter, const CurveScratch &scratch, QPen pen = QPen());
 
 // A ribbon from depth z0 to z1 (pixels to the right and up), in the colours of

@@ -61,17 +61,6 @@ void drawMarker(QPainter &painter, QPointF centre, MarkerShape shape, QRgb color
 // The side of a marker's image, halo included.
 constexpr int spriteSide = markerSize + 6;
 
-// On whole pixels of a raster device: a copy of an image is the same pixels.
-bool onWholePixels(const QPainter &painter)
-{
-    const QTransform &t = painter.deviceTransform();
-    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-           painter.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
-           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.opacity() == 1;
-}
-
 } // namespace
 
 void Chart::setMeasured(std::vector<MeasuredSet> sets)
