@@ -7,7 +7,10 @@
 // files in a temporary folder (each student's own variant done as the lab
 // asks), and their group file is kept in memory.
 //
-//   bench_instructor [--runs N] [--students N]    default 7 runs, 300 students
+//   bench_instructor [--runs N] [--students N] [--save FOLDER]
+//                                  default 7 runs, 300 students
+// With --save, the cards, the key and the check are also written there as
+// PDF, to be looked at.
 //
 // To time another product of the kit, add a stage to stages().
 
@@ -108,11 +111,14 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     int runs = 7;
     Setting setting;
+    QString saveIn;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--students"))
             setting.students = std::clamp(std::atoi(argv[i + 1]), 1, int(group::maxStudents));
+        else if (!std::strcmp(argv[i], "--save"))
+            saveIn = QString::fromLocal8Bit(argv[i + 1]);
     }
     for (int i = 1; i <= setting.students; ++i)
         setting.names.push_back("Студент " + std::to_string(i));
@@ -129,6 +135,19 @@ int main(int argc, char *argv[])
         QFile file(
             QDir(works.path()).filePath(QString("%1.tolvik").arg(v.number, 3, 10, QChar('0'))));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0)
+            return 1;
+    }
+    if (!saveIn.isEmpty()) {
+        const auto save = [&saveIn](const char *name, const QByteArray &bytes) {
+            QFile file(QDir(saveIn).filePath(QString::fromLatin1(name)));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const group::Table check = group::checkTable(
+            group::checkWorkFiles(g, {setting.folder.toStdString()}, {}), {}, ",");
+        if (!save("cards.pdf", report::pdf(instructor::cardsSheet(g, ","))) ||
+            !save("key.pdf", report::pdf(instructor::keySheet(g, ","))) ||
+            !save("check.pdf",
+                  report::pdf(instructor::checkSheet(QString::fromStdString(g.name), check, ","))))
             return 1;
     }
     std::printf("%d students, %d runs of each stage; the works: %zu files, %zu KiB\n",

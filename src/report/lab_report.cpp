@@ -12,6 +12,8 @@
 #include "report/lab_report.h"
 
 #include "chart/chart.h"
+#include "report/report_look.h"
+#include "report/sheet_pages.h"
 #include "report/zip_package.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,10 +45,10 @@ namespace report {
 
 namespace {
 
-constexpr qreal screenDpi = 96;
+using look::pageMargin;
+using look::screenDpi;
 // Pictures in an edited file print sharp at 300 dpi and more.
 constexpr qreal pictureScale = 320 / screenDpi;
-constexpr qreal pageMargin = 2.0 / 2.54 * screenDpi; // 2 cm
 constexpr int figureObject = QTextFormat::UserObject + 1;
 constexpr int figureIndex = QTextFormat::UserProperty + 1;
 constexpr int figureSize = QTextFormat::UserProperty + 2;
@@ -60,8 +62,6 @@ enum Role
     TableCaption,
     FigureBlock
 };
-// A table of fewer rows than this (its header included) stays on one page.
-constexpr int shortTableRows = 10;
 constexpr int keptTogether = QTextFormat::UserProperty + 4;
 
 bool keepsWithNext(const QTextBlockFormat &format)
@@ -106,15 +106,6 @@ class FigurePainter : public QObject, public QTextObjectInterface
     std::vector<Figure> m_figures;
 };
 
-QFont bodyFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setPointSizeF(12);
-    return font;
-}
-
 // Writes the report into a document, one block after the other.
 class Writer
 {
@@ -152,9 +143,9 @@ class Writer
     void write(const Sheet &sheet)
     {
         if (!sheet.title.isEmpty()) {
-            block(Qt::AlignHCenter, 0, 4);
+            block(Qt::AlignHCenter, 0, look::paragraphBelow);
             QTextCharFormat title = bold();
-            title.setFontPointSize(16);
+            title.setFontPointSize(look::titlePointSize);
             m_cursor.insertText(sheet.title, title);
         }
         for (const QString &line : sheet.lines)
@@ -191,9 +182,9 @@ class Writer
         const int rows = int((count + std::size_t(columns) - 1) / std::size_t(columns));
         block(Qt::AlignLeft, 0, 0);
         QTextTableFormat format;
-        format.setCellPadding(8);
+        format.setCellPadding(look::cardLook.padding);
         format.setCellSpacing(0);
-        format.setBorder(0.75);
+        format.setBorder(look::cardLook.border);
         format.setBorderBrush(Qt::black);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Dashed);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -225,7 +216,8 @@ class Writer
         return f;
     }
 
-    void block(Qt::Alignment align, qreal top = 0, qreal bottom = 4, Role role = BodyText)
+    void block(Qt::Alignment align, qreal top = 0, qreal bottom = look::paragraphBelow,
+               Role role = BodyText)
     {
         QTextBlockFormat f;
         f.setAlignment(align);
@@ -243,15 +235,15 @@ class Writer
     void paragraph(const QString &text, const QTextCharFormat &format = QTextCharFormat(),
                    Qt::Alignment align = Qt::AlignJustify, Role role = BodyText)
     {
-        block(align, 0, 4, role);
+        block(align, 0, look::paragraphBelow, role);
         m_cursor.insertText(text, format);
     }
 
     void heading(const QString &text)
     {
-        block(Qt::AlignLeft, 14, 6, Heading);
+        block(Qt::AlignLeft, look::headingAbove, look::headingBelow, Heading);
         QTextCharFormat f = bold();
-        f.setFontPointSize(14);
+        f.setFontPointSize(look::headingPointSize);
         m_cursor.insertText(text, f);
     }
 
@@ -261,15 +253,15 @@ class Writer
             if (!line.trimmed().isEmpty())
                 paragraph(line.trimmed(), plain(), Qt::AlignHCenter);
         }
-        block(Qt::AlignHCenter, 36, 4);
+        block(Qt::AlignHCenter, 36, look::paragraphBelow);
         QTextCharFormat title = bold();
-        title.setFontPointSize(16);
+        title.setFontPointSize(look::titlePointSize);
         for (int i = 0; i < r.workTitle.size(); ++i) {
             if (i > 0)
                 block(Qt::AlignHCenter);
             m_cursor.insertText(r.workTitle[i].trimmed(), title);
         }
-        block(Qt::AlignRight, 36, 4);
+        block(Qt::AlignRight, 36, look::paragraphBelow);
         m_cursor.insertText(QCoreApplication::translate("report", "Виконав(ла): "), bold());
         m_cursor.insertText(r.student);
         paragraph(QString(), plain(), Qt::AlignRight);
@@ -292,11 +284,11 @@ class Writer
 
     void section(int number, const Section &s)
     {
-        heading(QStringLiteral("%1. %2").arg(number).arg(s.title));
+        heading(look::sectionHeading(number, s.title));
         if (!s.notDone.isEmpty()) {
             QTextCharFormat f;
             f.setFontItalic(true);
-            paragraph(QCoreApplication::translate("report", "Не виконано: ") + s.notDone, f);
+            paragraph(look::notDoneText(s.notDone), f);
             return;
         }
         if (!s.warning.isEmpty())
@@ -311,13 +303,11 @@ class Writer
 
     void table(const Table &t)
     {
-        paragraph(
-            QCoreApplication::translate("report", "Таблиця %1 – %2").arg(++m_tables).arg(t.caption),
-            plain(), Qt::AlignLeft, TableCaption);
+        paragraph(look::tableCaption(++m_tables, t.caption), plain(), Qt::AlignLeft, TableCaption);
         QTextTableFormat format;
-        format.setCellPadding(3);
+        format.setCellPadding(look::tableLook.padding);
         format.setCellSpacing(0);
-        format.setBorder(0.5);
+        format.setBorder(look::tableLook.border);
         format.setBorderBrush(Qt::black);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -332,7 +322,7 @@ class Writer
                 widths << QTextLength(QTextLength::PercentageLength, w);
             format.setColumnWidthConstraints(widths);
         }
-        if (int(t.rows.size()) + head < shortTableRows)
+        if (int(t.rows.size()) + head < look::shortTableRows)
             format.setProperty(keptTogether, true);
         QTextTable *table = m_cursor.insertTable(int(t.rows.size()) + head, columns, format);
         const auto cell = [&](int row, int column, const QString &text, bool head) {
@@ -357,7 +347,7 @@ class Writer
             return;
         const qreal width = std::min(f.size.width(), m_doc.pageSize().width() - 2 * pageMargin);
         const QSizeF shown(width, width * f.size.height() / f.size.width());
-        block(Qt::AlignHCenter, 8, 2, FigureBlock);
+        block(Qt::AlignHCenter, look::figureAbove, look::figureBelow, FigureBlock);
         if (m_form == FigureForm::Pictures) {
             QImage picture((shown * pictureScale).toSize(), QImage::Format_RGB32);
             picture.fill(Qt::white);
@@ -382,9 +372,7 @@ class Writer
             m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         }
         ++m_figureCount;
-        paragraph(
-            QCoreApplication::translate("report", "Рис. %1 – %2").arg(m_figureCount).arg(f.caption),
-            plain(), Qt::AlignHCenter);
+        paragraph(look::figureCaption(m_figureCount, f.caption), plain(), Qt::AlignHCenter);
     }
 
     QTextDocument &m_doc;
@@ -620,20 +608,17 @@ bool paintPages(QTextDocument &doc, QPagedPaintDevice &device)
     return painter.end();
 }
 
-std::unique_ptr<QTextDocument> sheetDocument(const Sheet &sheet, FigureForm form,
-                                             const QSizeF &pageSize, QPaintDevice *device = nullptr)
+// A sheet as a text document, for the office program to edit (its PDF and
+// printout are drawn directly, see sheet_pages.h).
+std::unique_ptr<QTextDocument> sheetDocument(const Sheet &sheet)
 {
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false); // written once, never edited
-    QFont font = bodyFont();
-    font.setPointSizeF(sheet.pointSize);
-    doc->setDefaultFont(font);
-    doc->setPageSize(pageSize);
+    doc->setDefaultFont(look::bodyFont(sheet.pointSize));
+    doc->setPageSize(a4InPixels());
     doc->setDocumentMargin(pageMargin);
     doc->setMetaInformation(QTextDocument::DocumentTitle, sheet.title);
-    Writer(*doc, form, device).write(sheet);
-    if (form == FigureForm::Drawings)
-        keepOnPages(*doc);
+    Writer(*doc, FigureForm::Pictures, nullptr).write(sheet);
     return doc;
 }
 
@@ -656,7 +641,7 @@ std::unique_ptr<QTextDocument> document(const LabReport &report, FigureForm form
                                         const QSizeF &pageSize, QPaintDevice *device)
 {
     auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(bodyFont());
+    doc->setDefaultFont(look::bodyFont());
     doc->setPageSize(pageSize);
     doc->setDocumentMargin(pageMargin);
     doc->setMetaInformation(QTextDocument::DocumentTitle, report.workTitle.join(QLatin1Char(' ')));
@@ -764,7 +749,7 @@ QByteArray withSheetWidths(const QByteArray &content)
 
 QByteArray odt(const Sheet &sheet)
 {
-    const auto doc = sheetDocument(sheet, FigureForm::Pictures, a4InPixels());
+    const auto doc = sheetDocument(sheet);
     return changeZipEntry(odtOf(*doc), QStringLiteral("content.xml"), withSheetWidths);
 }
 
@@ -780,8 +765,7 @@ QByteArray pdf(const Sheet &sheet)
     const auto orientation = sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
     const QSizeF page = sheet.landscape ? a4InPixels().transposed() : a4InPixels();
-    const auto doc = sheetDocument(sheet, FigureForm::Drawings, page, &writer);
-    return paintPages(*doc, writer) ? bytes : QByteArray();
+    return paintSheet(layOutSheet(sheet, page, &writer), writer) ? bytes : QByteArray();
 }
 
 bool print(const Sheet &sheet, QPrinter &printer)
@@ -789,8 +773,7 @@ bool print(const Sheet &sheet, QPrinter &printer)
     printer.setResolution(int(screenDpi));
     printer.setPageOrientation(sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const auto doc = sheetDocument(sheet, FigureForm::Drawings, page, &printer);
-    return paintPages(*doc, printer);
+    return paintSheet(layOutSheet(sheet, page, &printer), printer);
 }
 
 } // namespace report

@@ -121,9 +121,11 @@ struct Card
 };
 
 // The program's other documents (the instructor's variant cards, answer key
-// and check table) in the report's look, written by the same writers: a
-// title with lines under it, numbered sections, then cards, `cardColumns`
-// to a row and `cardRows` rows to a page, with dashed lines to cut along.
+// and check table) in the report's look: a title with lines under it,
+// numbered sections, then cards, `cardColumns` to a row and `cardRows` rows
+// to a page, with dashed lines to cut along. The ODT is written by the
+// report's writer; the PDF and the printout are drawn directly
+// (sheet_pages.h), since a key holds thousands of table cells.
 struct Sheet
 {
     QString title;
