@@ -5,7 +5,9 @@
 //   change - a new capacitance arrives (as from a calculation or a sweep
 //            point): the window recomputes every curve at 2,000 points and
 //            all three charts are filled and drawn (the same drawing as on
-//            screen); and as the screen has it, where only the chart in view
+//            screen, each into an image that stays, as a backing store does;
+//            a new pixmap at every drawing would add its allocation, which
+//            the screen never pays); and as the screen has it, where only the chart in view
 //            is filled and drawn (the others when they are shown);
 //   frame  - one frame of the animation as the screen has it: the cursor
 //            moves by a frame's time at 1:50, the readout is written, and the
@@ -21,7 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
+#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,9 +81,14 @@ int main(int argc, char **argv)
     const time_domain::ChartSet sets[] = {time_domain::ChartSet::Voltages,
                                           time_domain::ChartSet::Power,
                                           time_domain::ChartSet::Energy};
-    QPixmap pixmap;
-    for (const auto set : sets)
-        pixmap = window.chart(set)->grab(); // warm-up: fonts, glyph cache
+    // Each chart drawn as on the screen (its paint event), into an image of
+    // its own that stays, as a window's backing store does.
+    std::vector<QImage> drawn;
+    for (const auto set : sets) {
+        chart::Chart *c = window.chart(set);
+        drawn.emplace_back(c->size(), QImage::Format_ARGB32_Premultiplied);
+        c->QWidget::render(&drawn.back()); // warm-up: fonts, glyph cache
+    }
 
     std::vector<double> changes;
     QElapsedTimer timer;
@@ -90,8 +97,8 @@ int main(int argc, char **argv)
         const double c = 20 + (i % 1000) / 100.0;
         timer.start();
         window.showState(example(c));
-        for (const auto set : sets)
-            pixmap = window.chart(set)->grab();
+        for (std::size_t s = 0; s < std::size(sets); ++s)
+            window.chart(sets[s])->QWidget::render(&drawn[s]);
         changes.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (int(window.curves().t.size()) != time_domain::pointsPerCurve + 1)
             return 1;
