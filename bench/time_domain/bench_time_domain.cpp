@@ -12,7 +12,9 @@
 //   frame  - one frame of the animation as the screen has it: the cursor
 //            moves by a frame's time at 1:50, the readout is written, and the
 //            repaints asked for run (the chart's cursor over its copy, the
-//            phasor diagram turned in step, the readout).
+//            phasor diagram turned in step, the readout); back to back, and
+//            at the timer's pace (16 ms apart), with the frames of the
+//            latter that took longer than a 60th of a second.
 // Prints the median, the fastest and the slowest of each.
 //
 //   bench_time_domain [--runs N]    default 200
@@ -26,8 +28,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -128,14 +132,32 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    // The same frames at the timer's pace, one every 16 ms, as on the screen:
+    // a computer (or a CPU quota, bench/time_domain/cpu_third.sh) that is
+    // idle between frames starts each with its time to spare.
+    std::vector<double> pacedFrames;
+    auto tick = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
+        tick += std::chrono::milliseconds(TForm6::frameInterval);
+        std::this_thread::sleep_until(tick);
+        timer.start();
+        window.advance(TForm6::frameInterval);
+        QApplication::processEvents();
+        pacedFrames.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
     window.pause();
     if (!phasor.turnAngle())
         return 1;
+    constexpr double framePeriod = 1000.0 / 60;
+    const auto late = std::count_if(pacedFrames.begin(), pacedFrames.end(),
+                                    [](double ms) { return ms > framePeriod; });
 
     std::printf("bench_time_domain: %d points per curve, %d runs\n", time_domain::pointsPerCurve,
                 runs);
     print("change: recompute + draw all three charts", changes);
     print("change on the screen: the chart in view", shownChanges);
     print("frame: cursor, readout, chart, phasors", frames);
+    print("frame at the timer's pace (16 ms apart)", pacedFrames);
+    std::printf("frames at the timer's pace longer than 1/60 s: %d of %d\n", int(late), runs);
     return 0;
 }
