@@ -36,8 +36,13 @@ void TextPanel::fitTexts()
             const QFontMetrics metrics(label->font());
             const QStringList lines = label->text().split('\n');
             label->setFixedHeight(static_cast<int>(lines.size()) * metrics.lineSpacing() + 2);
-            for (const QString &line : lines)
-                width = std::max(width, metrics.horizontalAdvance(line) + 2);
+            // The line of most letters, with room for a few wider ones:
+            // one line measured, not all of them at every state.
+            const auto longest = std::max_element(
+                lines.begin(), lines.end(),
+                [](const QString &a, const QString &b) { return a.size() < b.size(); });
+            width = std::max(width, metrics.horizontalAdvance(*longest) +
+                                        4 * metrics.averageCharWidth() + 2);
         }
         height += label->height() + (height > 0 ? spacing : 0);
     }

@@ -9,7 +9,7 @@
 // at every state (the statement): labels placed by hand one under the other.
 // A label in a layout has the whole window laid out anew at each new text,
 // its text measured again; here a new text repaints its label alone. The
-// labels' heights and the panel's least width (that of the widest line, so
+// labels' heights and the panel's least width (that of the longest line, so
 // that no text is cut off) follow their texts when fitTexts() is called; a
 // label whose width is ignored (the readout) keeps the height it was given.
 class TextPanel : public QWidget
@@ -31,6 +31,6 @@ class TextPanel : public QWidget
   private:
     void place();
 
-    int m_width = 0;  // the widest line
+    int m_width = 0;  // the longest line
     int m_height = 0; // all labels
 };
