@@ -7,8 +7,9 @@
 //            all three charts are filled and drawn (the same drawing as on
 //            screen, each into an image that stays, as a backing store does;
 //            a new pixmap at every drawing would add its allocation, which
-//            the screen never pays); and as the screen has it, where only the chart in view
-//            is filled and drawn (the others when they are shown);
+//            the screen never pays); and as the screen has it, where only
+//            the chart in view is filled and drawn (the others when they are
+//            shown);
 //   frame  - one frame of the animation as the screen has it: the cursor
 //            moves by a frame's time at 1:50, the readout is written, and the
 //            repaints asked for run (the chart's cursor over its copy, the
