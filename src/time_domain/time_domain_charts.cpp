@@ -227,13 +227,16 @@ double ms(double seconds)
     return seconds * 1000;
 }
 
-// The least end on the grid of a tenth of the value's decade at or above a
-// value: at most 10 % more. 0 and negative values stay as they are.
+// The least end at or above a value on a grid of 4 to 10 % of it (1, 2 or 5
+// times a power of ten, a tenth of the value's leading digit's place or more):
+// at most 10 % more. 0 and negative values stay as they are.
 double roundedUp(double value)
 {
     if (!(value > 0) || !std::isfinite(value))
         return value;
-    const double grid = std::pow(10.0, std::floor(std::log10(value)) - 1);
+    const double place = std::pow(10.0, std::floor(std::log10(value)));
+    const double leading = value / place; // 1 to 10
+    const double grid = place / 10 * (leading >= 5 ? 5 : (leading >= 2 ? 2 : 1));
     const double end = std::ceil(value / grid) * grid;
     return end >= value ? end : value;
 }
