@@ -344,11 +344,9 @@ void Chart::paintEvent(QPaintEvent *event)
     pacer_.painted(start, RepaintPacer::Clock::now());
 }
 
-void Chart::setLiveLayer(LiveLayer layer, LiveArea area)
+void Chart::setLiveLayer(LiveLayer layer)
 {
     live_ = std::move(layer);
-    liveArea_ = std::move(area);
-    liveDrawn_ = QRegion();
     screenImage_ = QImage();
     screenCopied_ = false;
     update();
@@ -364,14 +362,7 @@ void Chart::updateLiveLayer()
         return;
     }
     liveOnly_ = true;
-    const QRect room = screenPlot_.adjusted(-2, -2, 3, 3);
-    if (!liveArea_) {
-        update(room);
-        return;
-    }
-    const QRegion now = liveArea_(screenPlot_, screenX_, screenY_, screenRight_) & room;
-    update(liveDrawn_ | now);
-    liveDrawn_ = now;
+    update(screenPlot_.adjusted(-2, -2, 3, 3));
 }
 
 // A repaint of the live layer's room alone comes from the copy. Any other
@@ -393,10 +384,6 @@ void Chart::paintWithLiveLayer(QPainter &painter, const QRegion &region)
         screenX_ = g.x;
         screenY_ = g.y;
         screenRight_ = g.right;
-        // A whole drawing has the layer drawn where it stands now.
-        liveDrawn_ = liveArea_ ? liveArea_(screenPlot_, screenX_, screenY_, screenRight_) &
-                                     screenPlot_.adjusted(-2, -2, 3, 3)
-                               : QRegion();
     }
     if (!fromCopy && !liveMoved_) {
         screenCopied_ = false;

@@ -60,7 +60,6 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -228,14 +227,9 @@ class Chart : public QWidget
     // as before (into the copy while the layer moves; directly, with no
     // copy, while it stands still). Only on the screen: images, files and
     // prints have no live layer. A chart without one paints as it always has.
-    // `area`, when given, tells where the layer draws (for the same plot and
-    // maps): updateLiveLayer() then repaints where it was and where it will
-    // be, not the whole plot.
     using LiveLayer = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
                                          const ScaleMap &y, const ScaleMap &right)>;
-    using LiveArea = std::function<QRegion(const QRect &plot, const ScaleMap &x, const ScaleMap &y,
-                                           const ScaleMap &right)>;
-    void setLiveLayer(LiveLayer layer, LiveArea area = {});
+    void setLiveLayer(LiveLayer layer);
     void updateLiveLayer();
     // The plot area and the axes' maps of the drawing on the screen.
     struct PlotGeometry
@@ -363,8 +357,6 @@ class Chart : public QWidget
     bool liveOnly_ = false;     // the repaint asked for is the live layer's
     bool screenCopied_ = false; // screenImage_ holds the last drawing
     bool liveMoved_ = false;    // the layer moved since the last drawing
-    LiveArea liveArea_;
-    QRegion liveDrawn_; // where the layer was drawn last, with a LiveArea
     std::vector<MeasuredSet> measured_;
     std::vector<Qt::Corner> legendCorners_{Qt::TopLeftCorner, Qt::TopRightCorner,
                                            Qt::BottomRightCorner};

@@ -12,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRegion>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -541,75 +540,28 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
     paintLegend(p, clip, plot, set);
 }
 
-namespace {
-
-// Where the cursor stands and each curve's value at it, in pixels.
-struct CursorMarks
-{
-    struct Value
-    {
-        double py;
-        double edge; // the x of the axis it is drawn to
-        QColor colour;
-    };
-    double px = 0;
-    std::vector<Value> values;
-};
-
-std::optional<CursorMarks> cursorMarks(const QRect &plot, const chart::ScaleMap &x,
-                                       const chart::ScaleMap &y, const chart::ScaleMap &right,
-                                       ChartSet set, const Marks &marks)
-{
-    if (!marks.cursor)
-        return std::nullopt;
-    const core::Waveforms &w = marks.waves;
-    CursorMarks c;
-    c.px = std::round(x.toPixel(ms(*marks.cursor)));
-    const core::Instant v = core::instantAt(w, *marks.cursor);
-    const double factor = valueFactor(set, w);
-    for (const CurveLook &curve : look(set).curves) {
-        const double value = v.*(curve.value) * factor;
-        c.values.push_back({std::round((curve.right ? right : y).toPixel(value)),
-                            double(curve.right ? plot.right() : plot.left()), curve.colour});
-    }
-    return c;
-}
-
-} // namespace
-
 void paintCursor(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
                  const chart::ScaleMap &right, ChartSet set, const Marks &marks)
 {
+    const core::Waveforms &w = marks.waves;
     p.setRenderHint(QPainter::Antialiasing, false);
     const chart::HandClip clip(p);
-    if (const auto c = cursorMarks(plot, x, y, right, set, marks)) {
+    if (marks.cursor) {
         // The cursor, and each value at it drawn as a dotted line to its axis.
-        for (const CursorMarks::Value &v : c->values) {
-            p.setPen(QPen(v.colour, 1, Qt::DotLine));
-            clip.drawLine(p, QPointF(v.edge, v.py), QPointF(c->px, v.py));
-            clip.fillRect(p, QRectF(c->px - 2, v.py - 2, 5, 5), v.colour);
+        const double px = std::round(x.toPixel(ms(*marks.cursor)));
+        const core::Instant v = core::instantAt(w, *marks.cursor);
+        const double factor = valueFactor(set, w);
+        for (const CurveLook &curve : look(set).curves) {
+            const double value = v.*(curve.value) * factor;
+            const double py = std::round((curve.right ? right : y).toPixel(value));
+            p.setPen(QPen(curve.colour, 1, Qt::DotLine));
+            clip.drawLine(p, QPointF(curve.right ? plot.right() : plot.left(), py),
+                          QPointF(px, py));
+            clip.fillRect(p, QRectF(px - 2, py - 2, 5, 5), curve.colour);
         }
         p.setPen(QPen(cursorColour, 1));
-        clip.drawLine(p, QPointF(c->px, plot.top()), QPointF(c->px, plot.bottom()));
+        clip.drawLine(p, QPointF(px, plot.top()), QPointF(px, plot.bottom()));
     }
-}
-
-QRegion cursorArea(const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
-                   const chart::ScaleMap &right, ChartSet set, const Marks &marks)
-{
-    QRegion area;
-    if (const auto c = cursorMarks(plot, x, y, right, set, marks)) {
-        // A pixel of room around every line and mark.
-        const int px = static_cast<int>(c->px);
-        area += QRect(QPoint(px - 1, plot.top() - 1), QPoint(px + 1, plot.bottom() + 1));
-        for (const CursorMarks::Value &v : c->values) {
-            const int py = static_cast<int>(v.py);
-            const int edge = static_cast<int>(v.edge);
-            area += QRect(QPoint(std::min(edge, px - 3), py - 3),
-                          QPoint(std::max(edge, px + 3), py + 3));
-        }
-    }
-    return area;
 }
 
 } // namespace time_domain

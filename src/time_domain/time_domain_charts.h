@@ -15,7 +15,6 @@
 
 #include <QColor>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 
 #include <optional>
@@ -89,9 +88,6 @@ void paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
 void paintCursor(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
                  const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
                  const Marks &marks);
-// Where paintCursor() draws, with a pixel of room: what a move repaints.
-QRegion cursorArea(const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
-                   const chart::ScaleMap &right, ChartSet set, const Marks &marks);
 
 // "11,1°", "0,617 мс"
 QString degreesText(double degrees);

@@ -65,17 +65,11 @@ TForm6::TForm6(QWidget *parent)
             }
             time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, marks());
         });
-        c->setLiveLayer(
-            [this, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
-                        const chart::ScaleMap &y, const chart::ScaleMap &right) {
-                if (m_waves)
-                    time_domain::paintCursor(p, plot, x, y, right, set, marks());
-            },
-            [this, set](const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
-                        const chart::ScaleMap &right) {
-                return m_waves ? time_domain::cursorArea(plot, x, y, right, set, marks())
-                               : QRegion();
-            });
+        c->setLiveLayer([this, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                                    const chart::ScaleMap &y, const chart::ScaleMap &right) {
+            if (m_waves)
+                time_domain::paintCursor(p, plot, x, y, right, set, marks());
+        });
         connect(c, &chart::Chart::menuRequested, this,
                 [this, set](const QPoint &pos) { popupMenu(set, pos); });
     }

@@ -175,7 +175,6 @@ class TestChartCache : public QObject
     void drawingAfterAChange();
     void keptCurvesFromTheCache_data();
     void keptCurvesFromTheCache();
-    void liveLayerStandingOrMoving_data();
     void liveLayerStandingOrMoving();
 };
 
@@ -268,34 +267,16 @@ void TestChartCache::keptCurvesFromTheCache()
 
 // A chart with a live layer draws directly while the layer stands and into
 // its copy while it moves; the screen shows the same pixels either way, and
-// a repaint of the layer alone from the copy (of the whole plot, or of where
-// the layer says it was and is) shows the layer where it is now and nowhere
-// else.
-void TestChartCache::liveLayerStandingOrMoving_data()
-{
-    QTest::addColumn<bool>("withArea");
-    QTest::newRow("plot repainted") << false;
-    QTest::newRow("layer's area repainted") << true;
-}
-
+// a repaint of the layer alone from the copy shows the layer where it is now.
 void TestChartCache::liveLayerStandingOrMoving()
 {
-    QFETCH(bool, withArea);
     Chart chart;
     setUp(chart, {false, true, true});
     double at = 5;
-    const auto bar = [&at](const QRect &plot, const chart::ScaleMap &x) {
-        return QRect(qRound(x.toPixel(at)), plot.top(), 3, plot.height());
-    };
-    Chart::LiveArea area;
-    if (withArea) {
-        area = [&bar](const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &,
-                      const chart::ScaleMap &) { return QRegion(bar(plot, x)); };
-    }
-    chart.setLiveLayer([&bar](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
-                              const chart::ScaleMap &,
-                              const chart::ScaleMap &) { p.fillRect(bar(plot, x), Qt::magenta); },
-                       area);
+    chart.setLiveLayer([&at](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                             const chart::ScaleMap &, const chart::ScaleMap &) {
+        p.fillRect(QRect(qRound(x.toPixel(at)), plot.top(), 3, plot.height()), Qt::magenta);
+    });
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const auto onScreen = [&chart] {
@@ -308,11 +289,8 @@ void TestChartCache::liveLayerStandingOrMoving()
     const QImage standing = screen(chart); // drawn directly
     QCOMPARE(onScreen(), standing);
     for (const double next : {8.0, 11.5, 3.0}) {
-        at = next - 1;
-        chart.updateLiveLayer(); // into the copy
-        onScreen();
         at = next;
-        chart.updateLiveLayer(); // from the copy
+        chart.updateLiveLayer(); // into the copy, then from it
         const QImage moved = onScreen();
         QCOMPARE(moved, screen(chart));
         QVERIFY(moved != standing);
