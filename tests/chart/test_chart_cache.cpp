@@ -288,9 +288,14 @@ void TestChartCache::liveLayerStandingOrMoving()
     };
     const QImage standing = screen(chart); // drawn directly
     QCOMPARE(onScreen(), standing);
+    // A copy of the screen (grab()) is a drawing of its own, so each move is
+    // made twice: into the chart's copy, then from it.
     for (const double next : {8.0, 11.5, 3.0}) {
+        at = next - 1;
+        chart.updateLiveLayer(); // into the copy
+        onScreen();
         at = next;
-        chart.updateLiveLayer(); // into the copy, then from it
+        chart.updateLiveLayer(); // from the copy
         const QImage moved = onScreen();
         QCOMPARE(moved, screen(chart));
         QVERIFY(moved != standing);
