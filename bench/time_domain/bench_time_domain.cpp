@@ -5,12 +5,17 @@
 //   change - a new capacitance arrives (as from a calculation or a sweep
 //            point): the window recomputes every curve at 2,000 points and
 //            all three charts are filled and drawn (the same drawing as on
-//            screen); and as the screen has it, where only the chart in view
-//            is filled and drawn (the others when they are shown);
+//            screen, each into an image that stays, as a backing store does;
+//            a new pixmap at every drawing would add its allocation, which
+//            the screen never pays); and as the screen has it, where only
+//            the chart in view is filled and drawn (the others when they are
+//            shown);
 //   frame  - one frame of the animation as the screen has it: the cursor
 //            moves by a frame's time at 1:50, the readout is written, and the
 //            repaints asked for run (the chart's cursor over its copy, the
-//            phasor diagram turned in step, the readout).
+//            phasor diagram turned in step, the readout); back to back, and
+//            at the timer's pace (16 ms apart), with the frames of the
+//            latter that took longer than a 60th of a second.
 // Prints the median, the fastest and the slowest of each.
 //
 //   bench_time_domain [--runs N]    default 200
@@ -21,11 +26,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
+#include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -79,9 +86,14 @@ int main(int argc, char **argv)
     const time_domain::ChartSet sets[] = {time_domain::ChartSet::Voltages,
                                           time_domain::ChartSet::Power,
                                           time_domain::ChartSet::Energy};
-    QPixmap pixmap;
-    for (const auto set : sets)
-        pixmap = window.chart(set)->grab(); // warm-up: fonts, glyph cache
+    // Each chart drawn as on the screen (its paint event), into an image of
+    // its own that stays, as a window's backing store does.
+    std::vector<QImage> drawn;
+    for (const auto set : sets) {
+        chart::Chart *c = window.chart(set);
+        drawn.emplace_back(c->size(), QImage::Format_ARGB32_Premultiplied);
+        c->QWidget::render(&drawn.back()); // warm-up: fonts, glyph cache
+    }
 
     std::vector<double> changes;
     QElapsedTimer timer;
@@ -90,8 +102,8 @@ int main(int argc, char **argv)
         const double c = 20 + (i % 1000) / 100.0;
         timer.start();
         window.showState(example(c));
-        for (const auto set : sets)
-            pixmap = window.chart(set)->grab();
+        for (std::size_t s = 0; s < std::size(sets); ++s)
+            window.chart(sets[s])->QWidget::render(&drawn[s]);
         changes.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (int(window.curves().t.size()) != time_domain::pointsPerCurve + 1)
             return 1;
@@ -121,14 +133,32 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    // The same frames at the timer's pace, one every 16 ms, as on the screen:
+    // a computer (or a CPU quota, bench/time_domain/cpu_third.sh) that is
+    // idle between frames starts each with its time to spare.
+    std::vector<double> pacedFrames;
+    auto tick = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
+        tick += std::chrono::milliseconds(TForm6::frameInterval);
+        std::this_thread::sleep_until(tick);
+        timer.start();
+        window.advance(TForm6::frameInterval);
+        QApplication::processEvents();
+        pacedFrames.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
     window.pause();
     if (!phasor.turnAngle())
         return 1;
+    constexpr double framePeriod = 1000.0 / 60;
+    const auto late = std::count_if(pacedFrames.begin(), pacedFrames.end(),
+                                    [](double ms) { return ms > framePeriod; });
 
     std::printf("bench_time_domain: %d points per curve, %d runs\n", time_domain::pointsPerCurve,
                 runs);
     print("change: recompute + draw all three charts", changes);
     print("change on the screen: the chart in view", shownChanges);
     print("frame: cursor, readout, chart, phasors", frames);
+    print("frame at the timer's pace (16 ms apart)", pacedFrames);
+    std::printf("frames at the timer's pace longer than 1/60 s: %d of %d\n", int(late), runs);
     return 0;
 }

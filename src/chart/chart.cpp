@@ -348,6 +348,7 @@ void Chart::setLiveLayer(LiveLayer layer)
 {
     live_ = std::move(layer);
     screenImage_ = QImage();
+    screenCopied_ = false;
     update();
 }
 
@@ -355,7 +356,8 @@ void Chart::updateLiveLayer()
 {
     if (!live_)
         return;
-    if (screenImage_.isNull()) {
+    liveMoved_ = true;
+    if (!screenCopied_) {
         update();
         return;
     }
@@ -363,34 +365,46 @@ void Chart::updateLiveLayer()
     update(screenPlot_.adjusted(-2, -2, 3, 3));
 }
 
-// A repaint of the live layer's room alone comes from the copy; any other
-// repaint (the whole chart) draws the chart into the copy first.
+// A repaint of the live layer's room alone comes from the copy. Any other
+// repaint (the whole chart) draws the chart: into the copy first while the
+// layer moves, directly while it stands (a new state, a resize), since a
+// copy made then would only cost a copy more; the layer's next move has the
+// chart drawn into the copy.
 void Chart::paintWithLiveLayer(QPainter &painter, const QRegion &region)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const QRect room = screenPlot_.adjusted(-2, -2, 3, 3);
-    const bool fromCopy = liveOnly_ && !screenImage_.isNull() && screenImage_.size() == pixels &&
+    const bool fromCopy = liveOnly_ && screenCopied_ && screenImage_.size() == pixels &&
                           region.subtracted(QRegion(room)).isEmpty();
     liveOnly_ = false;
     if (!fromCopy) {
-        if (screenImage_.size() != pixels)
-            screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        screenImage_.setDevicePixelRatio(ratio);
-        screenImage_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        screenImage_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        QPainter image(&screenImage_);
-        render(image, rect(), ControlsOnChart::Left);
-        image.end();
         const PlotGeometry g = plotGeometry();
         screenPlot_ = g.plot;
         screenX_ = g.x;
         screenY_ = g.y;
         screenRight_ = g.right;
     }
-    for (const QRect &r : region)
-        painter.drawImage(r, screenImage_,
-                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    if (!fromCopy && !liveMoved_) {
+        screenCopied_ = false;
+        render(painter, rect(), ControlsOnChart::Left);
+    } else {
+        if (!fromCopy) {
+            if (screenImage_.size() != pixels)
+                screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            screenImage_.setDevicePixelRatio(ratio);
+            screenImage_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+            screenImage_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+            QPainter image(&screenImage_);
+            render(image, rect(), ControlsOnChart::Left);
+            image.end();
+            screenCopied_ = true;
+            liveMoved_ = false;
+        }
+        for (const QRect &r : region)
+            painter.drawImage(r, screenImage_,
+                              QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
     painter.save();
     painter.setClipRect(screenPlot_.adjusted(0, 0, 1, 1));
     live_(painter, screenPlot_, screenX_, screenY_, screenRight_);

@@ -21,9 +21,11 @@
 // Curves kept for comparison (keepCurves()) are data of the chart like the
 // series: render() draws them behind the live curves with a legend, so every
 // image, print and file made through render() holds them. On whole pixels
-// they are copied, with all else behind the live curves, from an image drawn
-// once per view (size, look, axes as drawn, kept sets); vector devices, and
-// axes that change at every drawing (a sweep they follow), get them stroked.
+// all that lies behind the live curves (background, grid, axes and labels,
+// kept curves) is copied from an image drawn once per view (size, look, axes
+// as drawn, kept sets), so that new curves under the same axes cost only
+// their own drawing; vector devices, and axes that change at every drawing
+// (a sweep they follow), get it all drawn directly.
 //
 // New points ask for a repaint through a pacer (repaint_pacer.h): after a
 // paint slower than a few milliseconds the next repaint waits as long again,
@@ -222,8 +224,9 @@ class Chart : public QWidget
     // the chart's last drawing, so that moving it costs a copy, not a drawing.
     // updateLiveLayer() repaints the plot from the copy with the layer anew;
     // every other change, being a repaint of the whole chart, draws it anew
-    // as before. Only on the screen: images, files and prints have no live
-    // layer. A chart without one paints as it always has.
+    // as before (into the copy while the layer moves; directly, with no
+    // copy, while it stands still). Only on the screen: images, files and
+    // prints have no live layer. A chart without one paints as it always has.
     using LiveLayer = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
                                          const ScaleMap &y, const ScaleMap &right)>;
     void setLiveLayer(LiveLayer layer);
@@ -293,9 +296,10 @@ class Chart : public QWidget
     void paintStaticParts(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Grid, axes, ticks, labels and axis titles.
     void paintAxes(QPainter &painter, const Frame &f) const;
-    // With kept curves, on whole pixels: all that lies behind the live curves,
-    // kept curves included, copied from an image while the look, the axes as
-    // drawn and the kept sets stay. False (nothing painted) otherwise.
+    // On whole pixels: all that lies behind the live curves (background,
+    // grid, axes, labels, kept curves), copied from an image while the look,
+    // the axes as drawn and the kept sets stay. False (nothing painted)
+    // otherwise, and while the axes change at every drawing.
     bool paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const;
     // Kept curves and their legend (kept_curves.cpp), inside render().
     void paintKept(QPainter &painter, const Frame &f) const;
@@ -350,7 +354,9 @@ class Chart : public QWidget
     QImage screenImage_; // the last drawing on the screen, with a live layer
     QRect screenPlot_;   // its plot, where the live layer repaints
     ScaleMap screenX_, screenY_, screenRight_;
-    bool liveOnly_ = false; // the repaint asked for is the live layer's
+    bool liveOnly_ = false;     // the repaint asked for is the live layer's
+    bool screenCopied_ = false; // screenImage_ holds the last drawing
+    bool liveMoved_ = false;    // the layer moved since the last drawing
     std::vector<MeasuredSet> measured_;
     std::vector<Qt::Corner> legendCorners_{Qt::TopLeftCorner, Qt::TopRightCorner,
                                            Qt::BottomRightCorner};

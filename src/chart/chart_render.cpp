@@ -602,7 +602,7 @@ void Chart::paintStatic(QPainter &painter, const QRect &rect, const Frame &f) co
 
 bool Chart::paintBackLayer(QPainter &painter, const QRect &rect, const Frame &f) const
 {
-    if (kept_.empty() || !onWholePixels(painter) || rect.isEmpty())
+    if (!onWholePixels(painter) || rect.isEmpty())
         return false;
     BackLook look{staticLook(painter.device(), rect, f),
                   f.font,
@@ -835,8 +835,8 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool keptDrawn = paintBackLayer(painter, rect, f);
-    if (!keptDrawn) {
+    const bool backCopied = paintBackLayer(painter, rect, f);
+    if (!backCopied) {
         paintStatic(painter, rect, f);
         paintAxes(painter, f);
     }
@@ -855,9 +855,9 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
     };
     if (d == 0)
         painter.setClipRect(front.adjusted(0, 0, 1, 1));
-    else if ((!kept_.empty() && !keptDrawn) || !boxByRectangle)
+    else if ((!kept_.empty() && !backCopied) || !boxByRectangle)
         clipToBox();
-    if (!keptDrawn)
+    if (!backCopied)
         paintKept(painter, f);
     const int columns = front.width();
     const auto count = static_cast<int>(series_.size());

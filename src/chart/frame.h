@@ -150,8 +150,9 @@ struct RenderCache
     LabelCache labels;
     StaticLook staticLook;
     QImage staticImage; // null until drawn
-    // With kept curves: all that lies behind the live curves, kept curves
-    // included, so that a sweep's tick strokes none of them.
+    // All that lies behind the live curves, kept curves included, so that
+    // new curves under the same axes (a sweep's tick, a new state) draw
+    // none of it again.
     BackLook backLook;
     QImage backImage;          // null until drawn
     bool backChanging = false; // the back look changed at the last drawing

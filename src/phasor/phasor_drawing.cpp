@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -673,11 +674,39 @@ std::optional<Layout> render(QPainter &p, const QRectF &area, const core::Phasor
     return layout;
 }
 
-void renderTurning(QPainter &p, const QRectF &area, const core::Waveforms &w, double degrees)
+namespace {
+
+// Whether the painter draws one to one on the pixels of a raster image: an
+// image drawn before is then copied as the same pixels.
+bool onWholePixels(const QPainter &p, const QRectF &area)
+{
+    const QTransform &t = p.deviceTransform();
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+           p.device()->devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) &&
+           p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1 &&
+           area == QRectF(area.toRect());
+}
+
+void paintTurningBackground(QPainter &p, const QRectF &area, const QRectF &room, QPointF origin,
+                            qreal radius, qreal fontHeight)
+{
+    p.fillRect(area, Qt::white);
+    // The axis the projections fall on, and the circle of the largest voltage.
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    p.drawLine(QPointF(origin.x(), room.top() - fontHeight), QPointF(origin.x(), room.bottom()));
+    p.drawLine(QPointF(room.left(), origin.y()), QPointF(room.right(), origin.y()));
+    p.setPen(QPen(QColor(220, 220, 220), 1));
+    p.drawEllipse(origin, radius, radius);
+}
+
+} // namespace
+
+void renderTurning(QPainter &p, const QRectF &area, const core::Waveforms &w, double degrees,
+                   TurningBackground *background)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(area, Qt::white);
     QFont font = p.font();
     font.setPixelSize(static_cast<int>(labelPixelSize(area)));
     p.setFont(font);
@@ -692,12 +721,32 @@ void renderTurning(QPainter &p, const QRectF &area, const core::Waveforms &w, do
     const double perVolt = largest > 0 ? radius / largest : 0;
     const double perAmpere = w.im > 0 ? radius * 0.6 / w.im : 0;
 
-    // The axis the projections fall on, and the circle of the largest voltage.
-    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
-    p.drawLine(QPointF(origin.x(), room.top() - fontHeight), QPointF(origin.x(), room.bottom()));
-    p.drawLine(QPointF(room.left(), origin.y()), QPointF(room.right(), origin.y()));
-    p.setPen(QPen(QColor(220, 220, 220), 1));
-    p.drawEllipse(origin, radius, radius);
+    if (background && onWholePixels(p, area)) {
+        // It depends on the area and the font's height alone: drawn again
+        // when either changes.
+        if (background->image.isNull() || background->area != area ||
+            background->fontHeight != fontHeight) {
+            QImage image(area.size().toSize(), QImage::Format_RGB32);
+            QPainter ground(&image);
+            ground.setRenderHints(p.renderHints());
+            ground.translate(-area.topLeft());
+            paintTurningBackground(ground, area, room, origin, radius, fontHeight);
+            ground.end();
+            background->image = std::move(image);
+            background->area = area;
+            background->fontHeight = fontHeight;
+        }
+        // In bands: Qt's raster engine hands a copy of 96 rows or more to its
+        // thread pool and waits for it, which costs more than the copy.
+        constexpr int rowsPerBand = 64;
+        const QImage &image = background->image;
+        for (int top = 0; top < image.height(); top += rowsPerBand) {
+            p.drawImage(area.topLeft() + QPointF(0, top), image,
+                        QRectF(0, top, image.width(), std::min(rowsPerBand, image.height() - top)));
+        }
+    } else {
+        paintTurningBackground(p, area, room, origin, radius, fontHeight);
+    }
 
     struct Turning
     {

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -140,8 +141,17 @@ std::optional<Layout> render(QPainter &painter, const QRectF &area,
 // `degrees` (omega t), each head's projection on the vertical axis drawn as
 // a dotted line, so that the projections are the instantaneous values i,
 // uк, uс and u at that moment.
+// A window that turns the diagram 60 times a second keeps what stays the
+// same from frame to frame (the white ground, the axes and the circle) in
+// `background`: on whole pixels it is copied from there, the same pixels.
+struct TurningBackground
+{
+    QImage image; // null until drawn
+    QRectF area;
+    qreal fontHeight = 0;
+};
 void renderTurning(QPainter &painter, const QRectF &area, const core::Waveforms &waves,
-                   double degrees);
+                   double degrees, TurningBackground *background = nullptr);
 
 // The notice shown before any calculation.
 QString notice();

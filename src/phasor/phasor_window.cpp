@@ -135,7 +135,7 @@ void TForm3::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_turn && m_waves)
-        phasor::renderTurning(painter, QRectF(rect()), *m_waves, *m_turn);
+        phasor::renderTurning(painter, QRectF(rect()), *m_waves, *m_turn, &m_background);
     else
         phasor::render(painter, QRectF(rect()), m_diagram ? &*m_diagram : nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "core/phasor.h"
 #include "core/time_domain.h"
+#include "phasor/phasor_drawing.h"
 
 #include <QWidget>
 
@@ -74,5 +75,6 @@ class TForm3 : public QWidget
     std::optional<core::PhasorDiagram> m_diagram;
     std::optional<double> m_turn;
     std::optional<core::Waveforms> m_waves; // of the state, while turning
+    phasor::TurningBackground m_background; // of the turning diagram on the screen
     bool m_placed = false;
 };

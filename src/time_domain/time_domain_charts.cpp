@@ -4,6 +4,7 @@
 #include "time_domain/time_domain_charts.h"
 
 #include "chart/chart.h"
+#include "chart/curve_painter.h"
 #include "chart/hand_clip.h"
 #include "controls/number_text.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace time_domain {
 
@@ -89,6 +91,52 @@ double peakTime(const core::Waveforms &w, double degrees)
     return share * w.period;
 }
 
+// Each text's width in the marks' font measured once: most texts repeat from
+// drawing to drawing (the legend, the statements), and Qt measures a text by
+// shaping it anew at every call. Kept as plain values, not as Qt's font
+// objects, so that nothing of the font outlives the application.
+class TextMetrics
+{
+  public:
+    explicit TextMetrics(const QFont &font) : font_(font)
+    {
+        Known &k = known();
+        const QString key = font.key();
+        if (key != k.font) {
+            k.font = key;
+            k.height = QFontMetricsF(font).height();
+            k.widths.clear();
+        }
+    }
+    double height() const { return known().height; }
+    double width(const QString &text) const
+    {
+        std::map<QString, double> &widths = known().widths;
+        if (widths.size() >= 256)
+            widths.clear();
+        const auto found = widths.find(text);
+        if (found != widths.end())
+            return found->second;
+        const double w = QFontMetricsF(font_).horizontalAdvance(text);
+        widths.emplace(text, w);
+        return w;
+    }
+
+  private:
+    struct Known
+    {
+        QString font;
+        double height = 0;
+        std::map<QString, double> widths;
+    };
+    static Known &known()
+    {
+        static Known k;
+        return k;
+    }
+    const QFont &font_;
+};
+
 void boxedText(QPainter &p, const chart::HandClip &clip, const QRectF &box, const QColor &colour,
                const QString &text)
 {
@@ -100,8 +148,8 @@ void boxedText(QPainter &p, const chart::HandClip &clip, const QRectF &box, cons
 // A label in a box beside a point, kept inside the plot.
 QRectF labelBox(const QPainter &p, const QRect &plot, QPointF at, const QString &text, bool above)
 {
-    const QFontMetricsF m(p.font());
-    const QSizeF size(m.horizontalAdvance(text) + 6, m.height());
+    const TextMetrics m(p.font());
+    const QSizeF size(m.width(text) + 6, m.height());
     double left = std::clamp(at.x() + 4, plot.left() + 2.0, plot.right() - 2.0 - size.width());
     double top = above ? at.y() - 3 - size.height() : at.y() + 3;
     top = std::clamp(top, plot.top() + 2.0, plot.bottom() - 2.0 - size.height());
@@ -127,12 +175,12 @@ void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, Ch
         rows.push_back(
             {tr("p < 0: енергія повертається до джерела"), QPen(Qt::NoPen), returnedFill});
     }
-    const QFontMetricsF m(p.font());
+    const TextMetrics m(p.font());
     const double h = m.height();
     const double sample = 24;
     double textWidth = 0;
     for (const Row &r : rows)
-        textWidth = std::max(textWidth, m.horizontalAdvance(r.text));
+        textWidth = std::max(textWidth, m.width(r.text));
     const QSizeF size(sample + textWidth + 14, h * static_cast<double>(rows.size()) + 6);
     const QRectF box(QPointF(plot.right() - 4.0 - size.width(), plot.top() + 4.0), size);
     p.setPen(QPen(Qt::gray, 1));
@@ -154,9 +202,43 @@ void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, Ch
     }
 }
 
+// Qt's raster engine hands a fill of 96 rows or more to its thread pool in
+// pieces and waits for them, which costs a part of the power chart many times
+// its filling. On whole pixels a tall part is filled in bands of fewer rows
+// under the painter's clip: the same pixels, on the painting thread.
+void fillInBands(QPainter &p, const chart::HandClip &clip, const QPolygonF &part)
+{
+    constexpr int rowsPerBand = 64;
+    const QRect bounds = part.boundingRect().toAlignedRect();
+    if (clip.cutting() || !chart::onWholePixels(p) || bounds.height() <= rowsPerBand) {
+        clip.drawPolygon(p, part.constData(), static_cast<int>(part.size()));
+        return;
+    }
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rowsPerBand) {
+        p.save();
+        p.setClipRect(QRect(bounds.left(), top, bounds.width(), rowsPerBand), Qt::IntersectClip);
+        p.drawPolygon(part);
+        p.restore();
+    }
+}
+
 double ms(double seconds)
 {
     return seconds * 1000;
+}
+
+// The least end at or above a value on a grid of 4 to 10 % of it (1, 2 or 5
+// times a power of ten, a tenth of the value's leading digit's place or more):
+// at most 10 % more. 0 and negative values stay as they are.
+double roundedUp(double value)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return value;
+    const double place = std::pow(10.0, std::floor(std::log10(value)));
+    const double leading = value / place; // 1 to 10
+    const double grid = place / 10 * (leading >= 5 ? 5 : (leading >= 2 ? 2 : 1));
+    const double end = std::ceil(value / grid) * grid;
+    return end >= value ? end : value;
 }
 
 } // namespace
@@ -224,16 +306,26 @@ void fill(chart::Chart &c, ChartSet set, const core::Waveforms &w, const core::T
         series->setPoints(points);
     }
     // Room above the highest value for the marks, and on the voltages' chart
-    // both axes symmetric about 0, so that their zeros meet.
+    // both axes symmetric about 0, so that their zeros meet. The ends lie on
+    // a coarse grid, so that the states of a sweep or of a nearby capacitance
+    // share their axes and the chart draws only their curves anew.
     constexpr double headroom = 1.15;
     if (set == ChartSet::Energy) {
         c.leftAxis()->setTitle(factor == 1 ? tr(l.valueTitle) : tr("Енергія - W (мДж)"));
         const double peak = std::max(w.inductance * w.im * w.im, w.capacitance * w.ucm * w.ucm) / 2;
-        c.leftAxis()->setFixedRange(0, peak * factor * headroom);
+        c.leftAxis()->setFixedRange(0, roundedUp(peak * factor * headroom));
     } else if (set == ChartSet::Voltages) {
-        const double volts = std::max({w.um, w.ukm, w.ucm}) * headroom;
+        const double volts = roundedUp(std::max({w.um, w.ukm, w.ucm}) * headroom);
         c.leftAxis()->setFixedRange(-volts, volts);
-        c.rightAxis()->setFixedRange(-w.im * headroom, w.im * headroom);
+        const double amperes = roundedUp(w.im * headroom);
+        c.rightAxis()->setFixedRange(-amperes, amperes);
+    } else {
+        // p = u i swings between Um Im (cos phi - 1) / 2 and Um Im (cos phi + 1) / 2.
+        const auto [lowest, highest] = std::minmax_element(curves.p.begin(), curves.p.end());
+        if (lowest != curves.p.end()) {
+            c.leftAxis()->setFixedRange(-roundedUp(std::max(0.0, -*lowest)),
+                                        roundedUp(std::max(0.0, *highest)));
+        }
     }
     c.bottomAxis()->setFixedRange(0, ms(w.period * periodsShown));
     c.update();
@@ -361,8 +453,8 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         }
         const QString phase =
             tr("φ = %1 = %2").arg(degreesText(w.phi), millisecondsText(z.i - z.u));
-        const QFontMetricsF m(p.font());
-        const double width = m.horizontalAdvance(phase) + 6;
+        const TextMetrics m(p.font());
+        const double width = m.width(phase) + 6;
         const double left =
             std::clamp((x1 + x2) / 2 - width / 2, plot.left() + 2.0, plot.right() - 2.0 - width);
         boxedText(p, clip, QRectF(left, level - 4 - m.height(), width, m.height()), markColour,
@@ -422,7 +514,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
             for (; k < v.size() && v[k] < 0; ++k)
                 part << QPointF(x.toPixel(ms(t[k])), y.toPixel(v[k]));
             part << QPointF(part.back().x(), zero);
-            clip.drawPolygon(p, part.constData(), static_cast<int>(part.size()));
+            fillInBands(p, clip, part);
         }
         p.setBrush(Qt::NoBrush);
         const double mean = std::round(y.toPixel(w.p));
@@ -436,15 +528,13 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                                  ? tr("Енергія кола стала: котушка й конденсатор обмінюються нею")
                                  : tr("W змінюється на ±%1 %")
                                        .arg(number_text::format(core::energySwing(w) * 100, 3));
-        const QFontMetricsF m(p.font());
-        const QRectF box(plot.left() + 6, plot.top() + 4, m.horizontalAdvance(text) + 8,
-                         m.height());
+        const TextMetrics m(p.font());
+        const QRectF box(plot.left() + 6, plot.top() + 4, m.width(text) + 8, m.height());
         boxedText(p, clip, box, black, text);
         const QString ratio = core::energyConstant(w)
                                   ? tr("Uсm/Um = Q = %1").arg(number_text::format(w.ucm / w.um, 4))
                                   : tr("Uсm/Um = %1").arg(number_text::format(w.ucm / w.um, 4));
-        boxedText(p, clip,
-                  QRectF(box.left(), box.bottom() + 2, m.horizontalAdvance(ratio) + 8, m.height()),
+        boxedText(p, clip, QRectF(box.left(), box.bottom() + 2, m.width(ratio) + 8, m.height()),
                   green.darker(120), ratio);
     }
     paintLegend(p, clip, plot, set);

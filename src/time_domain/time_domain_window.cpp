@@ -92,8 +92,8 @@ TForm6::TForm6(QWidget *parent)
         advance(elapsed);
     });
 
-    // The readout's two lines keep their room, so that a frame never lays
-    // the window out anew.
+    // The readout's two lines keep their room; the texts are placed by hand
+    // (TextPanel), so that a frame never lays the window out anew.
     ui->Label2->setFixedHeight(2 * fontMetrics().height() + 2);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm6::togglePlay);
     connect(ui->Button2, &QPushButton::clicked, this, [this] { step(-1); });
@@ -201,7 +201,10 @@ void TForm6::redraw()
     const double end = m_waves ? m_waves->period * time_domain::periodsShown : 0;
     m_cursor = std::clamp(m_cursor, 0.0, end);
     updateTexts();
-    moveCursor(m_cursor, false);
+    // The chart in view is drawn anew with its cursor: only the readout and
+    // the phasors follow here.
+    ui->Label2->setText(readoutText());
+    emit turned(turn());
     emit redrawn();
 }
 
@@ -359,6 +362,7 @@ void TForm6::updateTexts()
     }
     for (QPushButton *b : {ui->Button1, ui->Button2, ui->Button3, ui->Button4})
         b->setEnabled(m_waves.has_value());
+    ui->Panel2->fitTexts();
 }
 
 void TForm6::hideEvent(QHideEvent *event)

@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 
 // The chart keeps parts of its drawing between repaints (the static
-// background, the label texts, and with kept curves all that lies behind the
-// live curves). Whatever changes between two drawings, the second must be
-// the very image a chart that never drew before makes in the same state: a
-// part kept too long shows here as differing pixels. Kept curves copied from
-// the chart's image must also be the very pixels of kept curves stroked
-// directly, as a chart whose axes change at every drawing strokes them.
+// background, the label texts, and all that lies behind the live curves,
+// kept curves included). Whatever changes between two drawings, the second
+// must be the very image a chart that never drew before makes in the same
+// state: a part kept too long shows here as differing pixels. What is copied
+// from the chart's image, kept curves too, must also be the very pixels
+// drawn directly, as a chart whose axes change at every drawing draws them.
 
 #include "chart/chart.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -173,6 +175,7 @@ class TestChartCache : public QObject
     void drawingAfterAChange();
     void keptCurvesFromTheCache_data();
     void keptCurvesFromTheCache();
+    void liveLayerStandingOrMoving();
 };
 
 void TestChartCache::drawingAfterAChange_data()
@@ -216,6 +219,9 @@ void TestChartCache::drawingAfterAChange()
     QCOMPARE(after.size(), expected.size());
     QVERIFY(after == expected);
     QVERIFY(chart.toImage() == expected); // an image is the same drawing
+    // What lies behind the curves, copied from the chart's image, is the
+    // very pixels a chart whose axes change at every drawing draws directly.
+    QVERIFY(drawnDirectly(fresh) == expected);
 }
 
 void TestChartCache::keptCurvesFromTheCache_data()
@@ -257,6 +263,51 @@ void TestChartCache::keptCurvesFromTheCache()
     QCOMPARE(after.size(), expected.size());
     QVERIFY(after == expected);
     QVERIFY(chart.toImage() == expected); // an image is the same drawing
+}
+
+// A chart with a live layer draws directly while the layer stands and into
+// its copy while it moves; the screen shows the same pixels either way, and
+// a repaint of the layer alone from the copy shows the layer where it is now.
+void TestChartCache::liveLayerStandingOrMoving()
+{
+    Chart chart;
+    setUp(chart, {false, true, true});
+    double at = 5;
+    chart.setLiveLayer([&at](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                             const chart::ScaleMap &, const chart::ScaleMap &) {
+        p.fillRect(QRect(qRound(x.toPixel(at)), plot.top(), 3, plot.height()), Qt::magenta);
+    });
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto onScreen = [&chart] {
+        QCoreApplication::processEvents();
+        return chart.screen()
+            ->grabWindow(chart.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage standing = screen(chart); // drawn directly
+    QCOMPARE(onScreen(), standing);
+    // A copy of the screen (grab()) is a drawing of its own, so each move is
+    // made twice: into the chart's copy, then from it.
+    for (const double next : {8.0, 11.5, 3.0}) {
+        at = next - 1;
+        chart.updateLiveLayer(); // into the copy
+        onScreen();
+        at = next;
+        chart.updateLiveLayer(); // from the copy
+        const QImage moved = onScreen();
+        QCOMPARE(moved, screen(chart));
+        QVERIFY(moved != standing);
+    }
+    at = 5;
+    chart.updateLiveLayer();
+    QCOMPARE(onScreen(), standing);
+    // A new drawing while the layer moves: into the copy, the same pixels.
+    addPoints(chart, 151, 160);
+    chart.updateLiveLayer();
+    const QImage refilled = onScreen();
+    QCOMPARE(refilled, screen(chart));
 }
 
 QTEST_MAIN(TestChartCache)

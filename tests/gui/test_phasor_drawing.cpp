@@ -101,6 +101,7 @@ class TestPhasorDrawing : public QObject
     void labelsAndArcsKeepClear_data();
     void labelsAndArcsKeepClear();
     void noticeBeforeAnyState();
+    void turningFromItsBackground();
 };
 
 void TestPhasorDrawing::arrowsEndAtTheirVectors_data()
@@ -257,6 +258,26 @@ void TestPhasorDrawing::noticeBeforeAnyState()
     }
     QVERIFY(dark > 200); // the notice's text
     QVERIFY(phasor::notice().contains(QString::fromUtf8("натисніть OK")));
+}
+
+// The turning diagram copies its unchanging background from what it kept:
+// frame after frame, and after a new size, the very pixels drawn directly.
+void TestPhasorDrawing::turningFromItsBackground()
+{
+    const core::Waveforms w = core::waveforms(coilOne(25));
+    phasor::TurningBackground background;
+    const auto draw = [&w](QSize size, double degrees, phasor::TurningBackground *kept) {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        phasor::renderTurning(painter, QRectF(image.rect()), w, degrees, kept);
+        return image;
+    };
+    for (const QSize size : {QSize(520, 520), QSize(520, 520), QSize(640, 380)}) {
+        for (const double degrees : {0.0, 37.5, 200.0}) {
+            QCOMPARE(draw(size, degrees, &background), draw(size, degrees, nullptr));
+            QCOMPARE(background.image.size(), size);
+        }
+    }
 }
 
 QTEST_MAIN(TestPhasorDrawing)

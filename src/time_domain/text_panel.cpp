@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Tolvik authors
+
+#include "time_domain/text_panel.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int spacing = 6; // as the window's layout
+
+QList<QLabel *> labels(const QWidget &panel)
+{
+    return panel.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+TextPanel::TextPanel(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextPanel::fitTexts()
+{
+    int width = 0;
+    int height = 0;
+    for (QLabel *label : labels(*this)) {
+        // A label whose width is ignored (the readout) keeps the room its
+        // owner gave it and may be cut off as before; the others (the
+        // statement) are as high as their lines and give the least width.
+        if (label->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->text().split('\n');
+            label->setFixedHeight(static_cast<int>(lines.size()) * metrics.lineSpacing() + 2);
+            // The line of most letters, with room for a few wider ones:
+            // one line measured, not all of them at every state.
+            const auto longest = std::max_element(
+                lines.begin(), lines.end(),
+                [](const QString &a, const QString &b) { return a.size() < b.size(); });
+            width = std::max(width, metrics.horizontalAdvance(*longest) +
+                                        4 * metrics.averageCharWidth() + 2);
+        }
+        height += label->height() + (height > 0 ? spacing : 0);
+    }
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        setFixedHeight(height);
+        updateGeometry();
+    }
+    place();
+}
+
+QSize TextPanel::sizeHint() const
+{
+    return {m_width, m_height};
+}
+
+QSize TextPanel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TextPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void TextPanel::place()
+{
+    int top = 0;
+    for (QLabel *label : labels(*this)) {
+        label->setGeometry(0, top, width(), label->height());
+        top += label->height() + spacing;
+    }
+}
