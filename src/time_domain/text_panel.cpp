@@ -19,6 +19,16 @@ QList<QLabel *> labels(const QWidget &panel)
 
 } // namespace
 
+int linesHeight(const QFontMetrics &metrics, const QString &text)
+{
+    // As a label draws them: a line's height is its font's ascent and
+    // descent rounded up, which may be more than the font's line spacing.
+    return metrics
+        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                      text)
+        .height();
+}
+
 TextPanel::TextPanel(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -35,7 +45,7 @@ void TextPanel::fitTexts()
         if (label->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
             const QFontMetrics metrics(label->font());
             const QStringList lines = label->text().split('\n');
-            label->setFixedHeight(static_cast<int>(lines.size()) * metrics.lineSpacing() + 2);
+            label->setFixedHeight(linesHeight(metrics, label->text()) + 2);
             // The line of most letters, with room for a few wider ones:
             // one line measured, not all of them at every state.
             const auto longest = std::max_element(

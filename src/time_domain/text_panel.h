@@ -5,6 +5,11 @@
 
 #include <QWidget>
 
+class QFontMetrics;
+
+// The height of a text's lines as a label draws them.
+int linesHeight(const QFontMetrics &metrics, const QString &text);
+
 // The texts under the charts, which change at every frame (the readout) and
 // at every state (the statement): labels placed by hand one under the other.
 // A label in a layout has the whole window laid out anew at each new text,

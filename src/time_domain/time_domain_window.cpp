@@ -6,6 +6,7 @@
 // readout and what screen readers hear, and the charts' context menu. What
 // the charts hold and how they are marked is time_domain_charts'.
 
+#include "time_domain/text_panel.h"
 #include "time_domain/tform6.h"
 
 #include "controls/error_report.h"
@@ -94,7 +95,7 @@ TForm6::TForm6(QWidget *parent)
 
     // The readout's two lines keep their room; the texts are placed by hand
     // (TextPanel), so that a frame never lays the window out anew.
-    ui->Label2->setFixedHeight(2 * fontMetrics().height() + 2);
+    ui->Label2->setFixedHeight(linesHeight(fontMetrics(), QStringLiteral("0\n0")) + 2);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm6::togglePlay);
     connect(ui->Button2, &QPushButton::clicked, this, [this] { step(-1); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { step(1); });

@@ -50,6 +50,20 @@ bool hasNoNumberWord(const QString &text)
     return !text.contains("nan", Qt::CaseInsensitive) && !text.contains("inf", Qt::CaseInsensitive);
 }
 
+// Every text under the charts is shown whole: each label as tall as the
+// label itself asks for its text, and inside the window.
+void verifyTextsShownWhole(const TForm6 &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->objectName() != "Label2" && label->objectName() != "Label3")
+            continue;
+        QVERIFY2(label->height() >= label->sizeHint().height(),
+                 qPrintable(label->objectName() + ": " + label->text()));
+        const QRect shown(label->mapTo(&window, QPoint()), label->size());
+        QVERIFY2(window.rect().contains(shown), qPrintable(label->objectName()));
+    }
+}
+
 } // namespace
 
 class TestTimeDomainWindow : public QObject
@@ -164,7 +178,9 @@ void TestTimeDomainWindow::curvesMatchTheCircuitPageTexts()
     QVERIFY(window()->statementText().contains(w.text("StaticText11").chopped(2)));
     // At 25,8 uF (C рез 25,797) the energy is constant.
     QCOMPARE(window()->statementText().contains(QString::fromUtf8("Енергія кола стала")),
-             capacitance == "25,8");
+             capacitance == "25,8"); // And the statement (at resonance its longest) shows whole.
+    openWindow();
+    verifyTextsShownWhole(*window());
 }
 
 void TestTimeDomainWindow::followsASweep()
@@ -216,6 +232,8 @@ void TestTimeDomainWindow::badStatesRefusedInWords()
     QVERIFY(!window()->playing());
     QVERIFY2(window()->statementText().contains(reason), qPrintable(window()->statementText()));
     QVERIFY(window()->readoutText().isEmpty());
+    QApplication::processEvents();
+    verifyTextsShownWhole(*window());
     for (int s = 0; s < time_domain::chartSetCount; ++s) {
         chart::Chart *c = window()->chart(ChartSet(s));
         QVERIFY(!c->hasPoints());
