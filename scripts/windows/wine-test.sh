@@ -12,16 +12,33 @@
 #   and printed from there.
 # The exit code is the program's (QtTest's: the number of failures).
 set -u
+# winepath asks the wine server, which now and then answers nothing while
+# another program of the prefix starts or stops (the test then got "-o ,txt"
+# and refused to run): asked again, and a path never given fails the test.
+winpath() {
+    local path
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        path=$(winepath -w "$1" 2>/dev/null)
+        if [[ -n $path ]]; then
+            printf '%s' "$path"
+            return 0
+        fi
+        sleep 0.5
+    done
+    echo "wine-test.sh: no Windows path for $1" >&2
+    exit 1
+}
 report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
-program=$(winepath -w "$1" 2>/dev/null)
+program=$(winpath "$1") || exit 1
+report_path=$(winpath "$report") || exit 1
 shift
 command=""
 while IFS= read -r -d '' variable; do
     [[ $variable == QT_* ]] && command+="set $variable&& "
 done < <(env -0)
 command+=$program
-for arg in "$@" -o "$(winepath -w "$report" 2>/dev/null),txt"; do
+for arg in "$@" -o "$report_path,txt"; do
     command+=" $arg"
 done
 wine cmd /c "$command"
