@@ -16,6 +16,7 @@
 #include "bench_data/window/measured_sets.h"
 #include "chart/chart.h"
 #include "core/numtext.h"
+#include "figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using bench::Figures;
+using bench::figures;
 
 const core::CircuitInputs circuit{100, 0, 50, 125, 20, 123.389626792531};
 
@@ -73,18 +77,6 @@ void setUp(chart::Chart &chart, bool view3D)
         series->addXY(c.capacitance, core::sweepPoint(core::Curve::Current, c).current, {},
                       Qt::red);
     }
-}
-
-struct Figures
-{
-    double median;
-    double fastest;
-};
-
-Figures figures(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t.front()};
 }
 
 double msSince(const QElapsedTimer &timer)

@@ -27,6 +27,7 @@
 //                                  the ratios are printed
 
 #include "chart/chart.h"
+#include "figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,17 +49,13 @@
 
 namespace {
 
+using bench::Figures;
+using bench::figures;
+
 double resonance(double c)
 {
     return 1 / std::sqrt(1 + (c - 10) * (c - 10));
 }
-
-struct Figures
-{
-    double median;
-    double fastest;
-    double slowest;
-};
 
 struct Options
 {
@@ -193,12 +190,6 @@ void timeRound(const PlotMaker &make, int points, int ticks, std::vector<double>
         pixmap = plot->widget().grab();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-}
-
-Figures figures(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
 }
 
 PlotMaker ourChart(bool view3D, int kept, bool fixedAxes = false)

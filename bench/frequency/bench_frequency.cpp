@@ -17,6 +17,7 @@
 
 #include "chart/chart.h"
 #include "controls/locale_formats.h"
+#include "figures.h"
 #include "frequency/tform4.h"
 
 #include <QApplication>
@@ -37,18 +38,8 @@
 
 namespace {
 
-struct Figures
-{
-    double median;
-    double fastest;
-    double slowest;
-};
-
-Figures figures(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
-}
+using bench::Figures;
+using bench::figures;
 
 const core::CircuitInputs example{100, 25, 50, 125, 20, 123.389626792531};
 

@@ -21,6 +21,7 @@
 //   bench_time_domain [--runs N]    default 200
 
 #include "chart/chart.h"
+#include "figures.h"
 #include "phasor/tform3.h"
 #include "time_domain/tform6.h"
 
@@ -37,18 +38,8 @@
 
 namespace {
 
-struct Figures
-{
-    double median;
-    double fastest;
-    double slowest;
-};
-
-Figures figures(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
-}
+using bench::Figures;
+using bench::figures;
 
 void print(const char *what, const std::vector<double> &times)
 {

@@ -106,6 +106,20 @@ class FigurePainter : public QObject, public QTextObjectInterface
     std::vector<Figure> m_figures;
 };
 
+// A table across the text's width in the look given: its padding and grid.
+QTextTableFormat tableFormat(const look::TableLook &l)
+{
+    QTextTableFormat format;
+    format.setCellPadding(l.padding);
+    format.setCellSpacing(0);
+    format.setBorder(l.border);
+    format.setBorderBrush(Qt::black);
+    format.setBorderStyle(l.dashed ? QTextFrameFormat::BorderStyle_Dashed
+                                   : QTextFrameFormat::BorderStyle_Solid);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    return format;
+}
+
 // Writes the report into a document, one block after the other.
 class Writer
 {
@@ -181,13 +195,7 @@ class Writer
                                            std::size_t(columns * std::max(1, sheet.cardRows)));
         const int rows = int((count + std::size_t(columns) - 1) / std::size_t(columns));
         block(Qt::AlignLeft, 0, 0);
-        QTextTableFormat format;
-        format.setCellPadding(look::cardLook.padding);
-        format.setCellSpacing(0);
-        format.setBorder(look::cardLook.border);
-        format.setBorderBrush(Qt::black);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Dashed);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QTextTableFormat format = tableFormat(look::cardLook);
         QList<QTextLength> widths;
         for (int c = 0; c < columns; ++c)
             widths << QTextLength(QTextLength::PercentageLength, 100.0 / columns);
@@ -304,13 +312,7 @@ class Writer
     void table(const Table &t)
     {
         paragraph(look::tableCaption(++m_tables, t.caption), plain(), Qt::AlignLeft, TableCaption);
-        QTextTableFormat format;
-        format.setCellPadding(look::tableLook.padding);
-        format.setCellSpacing(0);
-        format.setBorder(look::tableLook.border);
-        format.setBorderBrush(Qt::black);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QTextTableFormat format = tableFormat(look::tableLook);
         int columns = std::max<int>(1, int(t.header.size()));
         for (const QStringList &row : t.rows)
             columns = std::max<int>(columns, int(row.size()));
