@@ -86,6 +86,7 @@ struct Frame;
 struct StaticLook;
 struct CurveScratch;
 struct RenderCache;
+class TextCache;
 
 class Chart : public QWidget
 {
@@ -244,6 +245,9 @@ class Chart : public QWidget
     // The right axis's map for a plot area that render() has given an
     // overlay (the identity map when the chart has no right axis).
     ScaleMap rightMap(const QRect &plot) const;
+    // The lines of text the chart keeps laid out (text_cache.h), for an
+    // owner's marks drawn again at every drawing.
+    TextCache &textCache() const;
 
   signals:
     // A right click without a drag, or the context-menu key on the chart.

@@ -548,6 +548,11 @@ ScaleMap Chart::rightMap(const QRect &plot) const
                     plot.bottom(), plot.top(), rightAxis_->logarithmic());
 }
 
+TextCache &Chart::textCache() const
+{
+    return cache_->texts;
+}
+
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
 {
     const Frame f = layout(rect, this);
@@ -741,6 +746,7 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
     // Axes on the front edges of the plot box, with ticks, labels and titles.
     // The axis and its ticks in one call: the same lines, fewer calls.
     painter.setFont(f.font);
+    TextCache &texts = cache_->texts;
     std::vector<QLine> &lines = cache_->axisLines;
     {
         const Axis &axis = *leftAxis_;
@@ -758,8 +764,8 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         painter.setPen(labelColor);
         for (std::size_t i = 0; i < f.y.labelRects.size(); ++i) {
-            painter.drawText(f.y.labelRects[i], Qt::AlignRight | Qt::AlignVCenter,
-                             f.y.texts.at(int(i)));
+            texts.draw(painter, f.y.labelRects[i], Qt::AlignRight | Qt::AlignVCenter,
+                       f.y.texts.at(int(i)));
         }
         if (!f.y.titleRect.isEmpty()) {
             const QRectF &t = f.y.titleRect;
@@ -788,8 +794,8 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         painter.setPen(labelColor);
         for (std::size_t i = 0; i < f.right.labelRects.size(); ++i) {
-            painter.drawText(f.right.labelRects[i], Qt::AlignLeft | Qt::AlignVCenter,
-                             f.right.texts.at(int(i)));
+            texts.draw(painter, f.right.labelRects[i], Qt::AlignLeft | Qt::AlignVCenter,
+                       f.right.texts.at(int(i)));
         }
         if (!f.right.titleRect.isEmpty()) {
             const QRectF &t = f.right.titleRect;
@@ -817,11 +823,11 @@ void Chart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         painter.setPen(labelColor);
         for (std::size_t i = 0; i < f.x.labelRects.size(); ++i) {
-            painter.drawText(f.x.labelRects[i], Qt::AlignHCenter | Qt::AlignTop,
-                             f.x.texts.at(int(i)));
+            texts.draw(painter, f.x.labelRects[i], Qt::AlignHCenter | Qt::AlignTop,
+                       f.x.texts.at(int(i)));
         }
         if (!f.x.titleRect.isEmpty()) {
-            painter.drawText(f.x.titleRect, Qt::AlignCenter | Qt::TextDontClip, axis.title());
+            texts.draw(painter, f.x.titleRect, Qt::AlignCenter | Qt::TextDontClip, axis.title());
         }
     }
 }

@@ -5,6 +5,7 @@
 // Inside the chart library: where the parts of one drawing of a chart go.
 
 #include "chart/scale.h"
+#include "chart/text_cache.h"
 
 #include <QColor>
 #include <QFont>
@@ -148,6 +149,9 @@ struct BackLook
 struct RenderCache
 {
     LabelCache labels;
+    // The lines of text drawn again and again: labels, titles, legends and
+    // the owner's marks.
+    TextCache texts;
     StaticLook staticLook;
     QImage staticImage; // null until drawn
     // All that lies behind the live curves, kept curves included, so that

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The Tolvik authors
 #include "chart/hand_clip.h"
 
+#include "chart/text_cache.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -239,10 +241,14 @@ void HandClip::fillRect(QPainter &painter, const QRectF &rect, const QColor &col
         fillRect(painter, rect, QBrush(color));
 }
 
-void HandClip::drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text) const
+void HandClip::drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                        TextCache *texts) const
 {
     if (!cutting()) {
-        painter.drawText(rect, flags, text);
+        if (texts)
+            texts->draw(painter, rect, flags, text);
+        else
+            painter.drawText(rect, flags, text);
         return;
     }
     const QRectF bounds = painter.boundingRect(rect, flags, text);

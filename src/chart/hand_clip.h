@@ -28,6 +28,8 @@ class QString;
 
 namespace chart {
 
+class TextCache;
+
 class HandClip
 {
   public:
@@ -43,8 +45,10 @@ class HandClip
     void drawRect(QPainter &painter, const QRectF &rect) const;
     void fillRect(QPainter &painter, const QRectF &rect, const QBrush &brush) const;
     void fillRect(QPainter &painter, const QRectF &rect, const QColor &color) const;
-    // One line of text in `rect`, aligned by `flags`, as QPainter::drawText.
-    void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text) const;
+    // One line of text in `rect`, aligned by `flags`, as QPainter::drawText;
+    // where nothing is cut, from `texts` when given.
+    void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                  TextCache *texts = nullptr) const;
 
     // Cuts the segment a-b to the clip; false when none of it is inside.
     bool cut(QPointF &a, QPointF &b) const;

@@ -45,7 +45,7 @@ void TextPanel::fitTexts()
         if (label->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
             const QFontMetrics metrics(label->font());
             const QStringList lines = label->text().split('\n');
-            label->setFixedHeight(linesHeight(metrics, label->text()) + 2);
+            label->setFixedHeight(heightOf(*label) + 2);
             // The line of most letters, with room for a few wider ones:
             // one line measured, not all of them at every state.
             const auto longest = std::max_element(
@@ -63,6 +63,30 @@ void TextPanel::fitTexts()
         updateGeometry();
     }
     place();
+}
+
+int TextPanel::heightOf(const QLabel &label)
+{
+    // The text with each run of digits as one 0.
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QString text = label.text();
+    QString shape;
+    shape.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!digit(text[i]))
+            shape += text[i];
+        else if (i == 0 || !digit(text[i - 1]))
+            shape += QLatin1Char('0');
+    }
+    const QString key = label.font().key() + QLatin1Char('\n') + shape;
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.constEnd())
+        return *known;
+    if (m_heights.size() >= 64)
+        m_heights.clear();
+    const int height = linesHeight(QFontMetrics(label.font()), label.text());
+    m_heights.insert(key, height);
+    return height;
 }
 
 QSize TextPanel::sizeHint() const

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 class QFontMetrics;
+class QLabel;
 
 // The height of a text's lines as a label draws them.
 int linesHeight(const QFontMetrics &metrics, const QString &text);
@@ -35,7 +37,14 @@ class TextPanel : public QWidget
 
   private:
     void place();
+    // linesHeight() of a label's text, measured once for texts that differ
+    // in their numbers only (in their digits and how many there are): a line
+    // is as high as the fonts its letters need, and every digit comes from
+    // the label's own font. A new state changes the statement's numbers,
+    // seldom its words.
+    int heightOf(const QLabel &label);
 
     int m_width = 0;  // the longest line
     int m_height = 0; // all labels
+    QHash<QString, int> m_heights;
 };

@@ -138,11 +138,11 @@ class TextMetrics
 };
 
 void boxedText(QPainter &p, const chart::HandClip &clip, const QRectF &box, const QColor &colour,
-               const QString &text)
+               const QString &text, chart::TextCache *texts)
 {
     clip.fillRect(p, box, boxFill);
     p.setPen(colour);
-    clip.drawText(p, box, Qt::AlignCenter, text);
+    clip.drawText(p, box, Qt::AlignCenter, text, texts);
 }
 
 // A label in a box beside a point, kept inside the plot.
@@ -156,7 +156,8 @@ QRectF labelBox(const QPainter &p, const QRect &plot, QPointF at, const QString 
     return {QPointF(left, top), size};
 }
 
-void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, ChartSet set)
+void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, ChartSet set,
+                 chart::TextCache *texts)
 {
     struct Row
     {
@@ -198,7 +199,7 @@ void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, Ch
         }
         p.setPen(Qt::black);
         clip.drawText(p, QRectF(swatch.right() + 5, y, textWidth + 2, h),
-                      Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
+                      Qt::AlignLeft | Qt::AlignVCenter, rows[i].text, texts);
     }
 }
 
@@ -388,7 +389,7 @@ QString summary(const core::Waveforms &w)
     return lines.join('\n');
 }
 
-QString description(ChartSet set, const core::Waveforms &w)
+QString description(ChartSet set, const core::Waveforms &w, const QString &summary)
 {
     const ChartLook &l = look(set);
     QStringList names;
@@ -396,7 +397,7 @@ QString description(ChartSet set, const core::Waveforms &w)
         names << tr(curve.name);
     return tr("%1. Криві: %2. Вісь часу від 0 до %3, два періоди. ")
                .arg(tr(l.title), names.join(", "), millisecondsText(w.period * periodsShown)) +
-           summary(w).replace('\n', ' ');
+           QString(summary).replace('\n', ' ');
 }
 
 QString readout(const core::Waveforms &w, const core::Instant &v)
@@ -458,7 +459,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double left =
             std::clamp((x1 + x2) / 2 - width / 2, plot.left() + 2.0, plot.right() - 2.0 - width);
         boxedText(p, clip, QRectF(left, level - 4 - m.height(), width, m.height()), markColour,
-                  phase);
+                  phase, marks.texts);
 
         // The amplitudes at their first peaks.
         struct Peak
@@ -494,7 +495,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                 box.translate(0, box.height() + 1);
             }
             placed.push_back(box);
-            boxedText(p, clip, box, peak.colour, text);
+            boxedText(p, clip, box, peak.colour, text, marks.texts);
         }
     } else if (set == ChartSet::Power && marks.curves) {
         // Where p < 0 the source takes energy back: shaded down to 0.
@@ -522,7 +523,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         clip.drawLine(p, QPointF(plot.left(), mean), QPointF(plot.right(), mean));
         const QString text = tr("P=%1").arg(withUnit(w.p, 4, watt));
         boxedText(p, clip, labelBox(p, plot, QPointF(plot.left() + 4, mean), text, true),
-                  meanColour, text);
+                  meanColour, text, marks.texts);
     } else if (set == ChartSet::Energy) {
         const QString text = core::energyConstant(w)
                                  ? tr("Енергія кола стала: котушка й конденсатор обмінюються нею")
@@ -530,14 +531,14 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                                        .arg(number_text::format(core::energySwing(w) * 100, 3));
         const TextMetrics m(p.font());
         const QRectF box(plot.left() + 6, plot.top() + 4, m.width(text) + 8, m.height());
-        boxedText(p, clip, box, black, text);
+        boxedText(p, clip, box, black, text, marks.texts);
         const QString ratio = core::energyConstant(w)
                                   ? tr("Uсm/Um = Q = %1").arg(number_text::format(w.ucm / w.um, 4))
                                   : tr("Uсm/Um = %1").arg(number_text::format(w.ucm / w.um, 4));
         boxedText(p, clip, QRectF(box.left(), box.bottom() + 2, m.width(ratio) + 8, m.height()),
-                  green.darker(120), ratio);
+                  green.darker(120), ratio, marks.texts);
     }
-    paintLegend(p, clip, plot, set);
+    paintLegend(p, clip, plot, set, marks.texts);
 }
 
 void paintCursor(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,

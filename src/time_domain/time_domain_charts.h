@@ -25,6 +25,7 @@ class QPainter;
 namespace chart {
 class Chart;
 class ScaleMap;
+class TextCache;
 } // namespace chart
 
 namespace time_domain {
@@ -78,6 +79,8 @@ struct Marks
     core::Waveforms waves;
     const core::TimeCurves *curves = nullptr;
     std::optional<double> cursor; // s
+    // The chart's laid-out texts, for the marks' texts (none: drawn as is).
+    chart::TextCache *texts = nullptr;
 };
 // Draws a set's marks; `right` is the right axis's map (voltages only).
 void paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
@@ -98,8 +101,9 @@ QString phaseText(const core::Waveforms &w);
 QString energyText(const core::Waveforms &w);
 // The amplitudes, phi, P and the energy statement, one sentence a line.
 QString summary(const core::Waveforms &w);
-// A chart for a screen reader: its title, its curves and the summary.
-QString description(ChartSet set, const core::Waveforms &w);
+// A chart for a screen reader: its title, its curves and the summary
+// (summary(w), made once for the window's three charts and its statement).
+QString description(ChartSet set, const core::Waveforms &w, const QString &summary);
 // "t=12,345 мс: u=…, uк=…, uс=…, i=…, p=…, W_L=…, W_C=…, W=…"
 QString readout(const core::Waveforms &w, const core::Instant &v);
 

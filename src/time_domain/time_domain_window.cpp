@@ -64,7 +64,9 @@ TForm6::TForm6(QWidget *parent)
                            Qt::AlignCenter | Qt::TextWordWrap, m_state ? m_refusal : notice());
                 return;
             }
-            time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, marks());
+            time_domain::Marks m = marks();
+            m.texts = &c->textCache();
+            time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, m);
         });
         c->setLiveLayer([this, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
                                     const chart::ScaleMap &y, const chart::ScaleMap &right) {
@@ -341,6 +343,7 @@ QString TForm6::statementText() const
 
 void TForm6::updateTexts()
 {
+    const QString summary = m_waves ? time_domain::summary(*m_waves) : QString();
     if (!m_state) {
         setWindowTitle(tr("Миттєві значення"));
         ui->Label3->setText(notice());
@@ -349,7 +352,7 @@ void TForm6::updateTexts()
                            .arg(number_text::stored(m_state->capacitance),
                                 number_text::stored(m_state->voltage),
                                 number_text::stored(m_state->frequency)));
-        ui->Label3->setText(m_waves ? time_domain::summary(*m_waves)
+        ui->Label3->setText(m_waves ? summary
                                     // What to do on a line of its own: the
                                     // label does not wrap.
                                     : tr("Не показано: %1")
@@ -358,8 +361,8 @@ void TForm6::updateTexts()
     }
     for (int s = 0; s < time_domain::chartSetCount; ++s) {
         const auto set = static_cast<ChartSet>(s);
-        chartWidget(set)->setAccessibleDescription(m_waves ? time_domain::description(set, *m_waves)
-                                                           : ui->Label3->text());
+        chartWidget(set)->setAccessibleDescription(
+            m_waves ? time_domain::description(set, *m_waves, summary) : ui->Label3->text());
     }
     for (QPushButton *b : {ui->Button1, ui->Button2, ui->Button3, ui->Button4})
         b->setEnabled(m_waves.has_value());
