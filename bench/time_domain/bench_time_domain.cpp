@@ -18,7 +18,14 @@
 //            latter that took longer than a 60th of a second.
 // Prints the median, the fastest and the slowest of each.
 //
-//   bench_time_domain [--runs N]    default 200
+//   bench_time_domain [--runs N] [--only change]
+//   --runs N       default 200
+//   --only change  only the first figure: a change with all three charts, so
+//                  that it can be counted alone (callgrind counts the
+//                  instructions, the same on any machine):
+//                    valgrind --tool=callgrind bench_time_domain --only change
+//                  once with --runs 20 and once with --runs 40; the difference
+//                  over 20 is one change's instructions.
 
 #include "chart/chart.h"
 #include "figures.h"
@@ -59,9 +66,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int runs = 200;
+    bool changesOnly = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(3, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--only") == 0 && std::strcmp(argv[i + 1], "change") == 0)
+            changesOnly = true;
     }
 
     TForm6 window;
@@ -98,6 +108,11 @@ int main(int argc, char **argv)
         changes.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (int(window.curves().t.size()) != time_domain::pointsPerCurve + 1)
             return 1;
+    }
+
+    if (changesOnly) {
+        print("change: recompute + draw all three charts", changes);
+        return 0;
     }
 
     // What the window does on the screen: it fills only the chart in view.
