@@ -164,8 +164,9 @@ class Chart : public QWidget
     // Replaces the measured sets (none: the chart draws as without them).
     void setMeasured(std::vector<MeasuredSet> sets);
     // The corners of the plot the legend of kept curves and measured points
-    // may take, the one the curves cross least (the first of equals); for an
-    // owner whose own marks hold a corner.
+    // may take, the one the curves cross least (the first of equals) of those
+    // clear of the owner's marks (markBoxes()); for an owner whose own marks
+    // always hold a corner.
     void setLegendCorners(std::vector<Qt::Corner> corners);
 
     // Zoom and scroll, in axis units; the mouse does the same.
@@ -220,6 +221,14 @@ class Chart : public QWidget
     using Overlay = std::function<void(QPainter &painter, const QRect &plot, const ScaleMap &x,
                                        const ScaleMap &y)>;
     void setOverlay(Overlay overlay);
+    // Where the overlay's boxed marks (a legend, labels, statements) stand in
+    // the drawing being made, told by the overlay as it draws them: the
+    // legend of kept curves and measured points, drawn after, takes a corner
+    // that covers none of them where one of its corners allows. Each drawing
+    // starts without any.
+    void setMarkBoxes(std::vector<QRectF> boxes) const;
+    // Those of the last drawing.
+    const std::vector<QRectF> &markBoxes() const;
     // A layer over the screen's drawing that changes far more often than the
     // chart (a cursor that moves 60 times a second): painted over a copy of
     // the chart's last drawing, so that moving it costs a copy, not a drawing.

@@ -553,6 +553,16 @@ TextCache &Chart::textCache() const
     return cache_->texts;
 }
 
+void Chart::setMarkBoxes(std::vector<QRectF> boxes) const
+{
+    cache_->markBoxes = std::move(boxes);
+}
+
+const std::vector<QRectF> &Chart::markBoxes() const
+{
+    return cache_->markBoxes;
+}
+
 QList<QRectF> Chart::axisTextRects(const QRect &rect) const
 {
     const Frame f = layout(rect, this);
@@ -890,6 +900,7 @@ void Chart::render(QPainter &painter, const QRect &rect, ControlsOnChart control
             clipToBox();
         paintMeasured(painter, rect, f, d > 0 ? plotBox(front, back) : QPainterPath());
     }
+    cache_->markBoxes.clear();
     if (overlay_) {
         painter.save();
         painter.setClipRect(front.adjusted(0, 0, 1, 1));

@@ -152,6 +152,8 @@ struct RenderCache
     // The lines of text drawn again and again: labels, titles, legends and
     // the owner's marks.
     TextCache texts;
+    // The owner's boxed marks in the drawing being made (setMarkBoxes()).
+    std::vector<QRectF> markBoxes;
     StaticLook staticLook;
     QImage staticImage; // null until drawn
     // All that lies behind the live curves, kept curves included, so that

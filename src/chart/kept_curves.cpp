@@ -152,7 +152,8 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
                       2 * legendPad + row * rows);
 
     // The corner of the plot that the curves cross least, of those allowed
-    // (by default top left, top right, then bottom right).
+    // (by default top left, top right, then bottom right) and clear of the
+    // owner's marks.
     const QRectF plot(f.back());
     std::vector<QRectF> corners;
     for (const Qt::Corner corner : legendCorners_) {
@@ -187,7 +188,15 @@ void Chart::paintKeptLegend(QPainter &painter, const Frame &f,
             count({d, -d});
         }
     }
-    const auto best = std::min_element(crossings.begin(), crossings.end()) - crossings.begin();
+    // A corner over the owner's marks only where every allowed corner is.
+    std::vector<std::pair<int, int>> cost;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const auto covered =
+            std::count_if(cache_->markBoxes.begin(), cache_->markBoxes.end(),
+                          [&](const QRectF &mark) { return corners[c].intersects(mark); });
+        cost.emplace_back(int(covered), crossings[c]);
+    }
+    const auto best = std::min_element(cost.begin(), cost.end()) - cost.begin();
     const QRectF box = corners[std::size_t(best)];
     clip(box);
 

@@ -125,6 +125,10 @@ const ChartLook &look(ChartSet set)
 
 void setUpChart(chart::Chart &c, ChartSet set)
 {
+    // The legend of kept curves may take any corner: the marks, told to the
+    // chart as they are drawn, keep it from those they stand in.
+    c.setLegendCorners(
+        {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner});
     const ChartLook &l = look(set);
     c.setTitle(translated(l.title));
     QFont titleFont("Arial");
@@ -194,10 +198,10 @@ namespace {
 
 // A vertical mark across the plot with its label beside it, on row `row`
 // counted from the top or the bottom of the plot, right of the line or
-// (leftOfLine) left of it.
-void markAt(QPainter &p, const chart::HandClip &clip, const QRect &plot, const chart::ScaleMap &x,
-            double f, const QPen &pen, const QString &label, int row, bool top,
-            bool leftOfLine = false)
+// (leftOfLine) left of it; its box added to those the marks take.
+void markAt(QPainter &p, const chart::HandClip &clip, std::vector<QRectF> &taken, const QRect &plot,
+            const chart::ScaleMap &x, double f, const QPen &pen, const QString &label, int row,
+            bool top, bool leftOfLine = false)
 {
     const chart::Range r = x.values();
     if (!(f >= r.min && f <= r.max))
@@ -213,13 +217,15 @@ void markAt(QPainter &p, const chart::HandClip &clip, const QRect &plot, const c
     const bool left = leftOfLine ? px - 3 - w >= plot.left() : px + 3 + w > plot.right();
     const double boxLeft = left ? px - 3 - w : px + 3;
     const QRectF box(boxLeft, y, w, h);
+    taken.push_back(box);
     clip.fillRect(p, box, boxFill);
     p.setPen(pen.color());
     clip.drawText(p, box, Qt::AlignCenter, label);
 }
 
-void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot,
-                 const chart::ScaleMap &x, ChartSet set, const Marks &marks)
+// Returns the legend's box.
+QRectF paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot,
+                   const chart::ScaleMap &x, ChartSet set, const Marks &marks)
 {
     struct Row
     {
@@ -275,13 +281,16 @@ void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot,
         clip.drawText(p, QRectF(swatch.right() + 5, y, textWidth + 2, h),
                       Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
     }
+    return box;
 }
 
 } // namespace
 
-void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
-                ChartSet set, const Marks &marks, bool onScreen)
+std::vector<QRectF> paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                               const chart::ScaleMap &y, ChartSet set, const Marks &marks,
+                               bool onScreen)
 {
+    std::vector<QRectF> taken;
     const core::Resonance &r = marks.resonance;
     p.setRenderHint(QPainter::Antialiasing, false);
     // Inside the plot also in a file that keeps no clip (SVG).
@@ -297,10 +306,10 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double level = std::round(y.toPixel(marks.peakCurrent / std::sqrt(2.0)));
         p.setPen(QPen(red, 1, Qt::DotLine));
         clip.drawLine(p, QPointF(x1, level), QPointF(x2, level));
-        markAt(p, clip, plot, x, r.f1, QPen(red, 1, Qt::DashLine), "f1=" + frequencyText(r.f1), 2,
-               top, true);
-        markAt(p, clip, plot, x, r.f2, QPen(red, 1, Qt::DashLine), "f2=" + frequencyText(r.f2), 3,
-               top);
+        markAt(p, clip, taken, plot, x, r.f1, QPen(red, 1, Qt::DashLine),
+               "f1=" + frequencyText(r.f1), 2, top, true);
+        markAt(p, clip, taken, plot, x, r.f2, QPen(red, 1, Qt::DashLine),
+               "f2=" + frequencyText(r.f2), 3, top);
         // Q and the band's width beside the band, near the top.
         const QString text = "Q=" + number_text::format(r.q, core::frequencyFigurePrecision) +
                              u(", Δf=") + frequencyText(r.bandwidth);
@@ -308,31 +317,34 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double w = m.horizontalAdvance(text) + 6;
         const double left = x2 + 4 + w <= plot.right() ? x2 + 4 : x1 - 4 - w;
         const QRectF box(left, plot.top() + plot.height() * 0.08, w, m.height());
+        taken.push_back(box);
         clip.fillRect(p, box, boxFill);
         p.setPen(red.darker(130));
         clip.drawText(p, box, Qt::AlignCenter, text);
     }
-    markAt(p, clip, plot, x, r.f0, QPen(markColour, 1), "f0=" + frequencyText(r.f0), row++, top);
-    markAt(p, clip, plot, x, marks.testFrequency, QPen(testColour, 1, Qt::DashLine),
+    markAt(p, clip, taken, plot, x, r.f0, QPen(markColour, 1), "f0=" + frequencyText(r.f0), row++,
+           top);
+    markAt(p, clip, taken, plot, x, marks.testFrequency, QPen(testColour, 1, Qt::DashLine),
            "f=" + frequencyText(marks.testFrequency), row++, top);
     if (set == ChartSet::Voltages) {
         if (r.capacitorPeak) {
-            markAt(p, clip, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
+            markAt(p, clip, taken, plot, x, *r.capacitorPeak, QPen(green, 1, Qt::DashDotLine),
                    QCoreApplication::translate("frequency", "Uс max: %1")
                        .arg(frequencyText(*r.capacitorPeak)),
                    row++, top, true);
         }
         markAt(
-            p, clip, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
+            p, clip, taken, plot, x, r.coilPeak, QPen(blue, 1, Qt::DashDotLine),
             QCoreApplication::translate("frequency", "Uк max: %1").arg(frequencyText(r.coilPeak)),
             row++, top);
     }
-    paintLegend(p, clip, plot, x, set, marks);
+    taken.push_back(paintLegend(p, clip, plot, x, set, marks));
     if (onScreen && marks.cursor) {
         const double px = std::round(x.toPixel(*marks.cursor));
         p.setPen(QPen(cursorColour, 1));
         clip.drawLine(p, QPointF(px, plot.top()), QPointF(px, plot.bottom()));
     }
+    return taken;
 }
 
 QString summary(const Marks &marks)

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -72,8 +73,10 @@ struct Marks
     bool band = true;             // no current (U = 0): no band
     std::optional<double> cursor; // on the screen only
 };
-void paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
-                const chart::ScaleMap &y, ChartSet set, const Marks &marks, bool onScreen);
+// Returns the boxes its labels and its legend take.
+std::vector<QRectF> paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
+                               const chart::ScaleMap &y, ChartSet set, const Marks &marks,
+                               bool onScreen);
 
 // "50,791 Гц": five significant digits, the locale's separator.
 QString frequencyText(double hertz);

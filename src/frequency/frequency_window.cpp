@@ -162,7 +162,7 @@ TForm4::TForm4(QWidget *parent)
                            Qt::AlignCenter | Qt::TextWordWrap, notice());
                 return;
             }
-            frequency::paintMarks(p, plot, x, y, set, marks(), p.device() == c);
+            c->setMarkBoxes(frequency::paintMarks(p, plot, x, y, set, marks(), p.device() == c));
         });
         connect(c, &chart::Chart::menuRequested, this,
                 [this, set](const QPoint &pos) { popupMenu(set, pos); });

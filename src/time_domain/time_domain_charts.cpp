@@ -137,9 +137,11 @@ class TextMetrics
     const QFont &font_;
 };
 
+// A text in a box, the box added to those the marks take.
 void boxedText(QPainter &p, const chart::HandClip &clip, const QRectF &box, const QColor &colour,
-               const QString &text, chart::TextCache *texts)
+               const QString &text, chart::TextCache *texts, std::vector<QRectF> &taken)
 {
+    taken.push_back(box);
     clip.fillRect(p, box, boxFill);
     p.setPen(colour);
     clip.drawText(p, box, Qt::AlignCenter, text, texts);
@@ -156,8 +158,9 @@ QRectF labelBox(const QPainter &p, const QRect &plot, QPointF at, const QString 
     return {QPointF(left, top), size};
 }
 
-void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, ChartSet set,
-                 chart::TextCache *texts)
+// Returns the legend's box.
+QRectF paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, ChartSet set,
+                   chart::TextCache *texts)
 {
     struct Row
     {
@@ -201,6 +204,7 @@ void paintLegend(QPainter &p, const chart::HandClip &clip, const QRect &plot, Ch
         clip.drawText(p, QRectF(swatch.right() + 5, y, textWidth + 2, h),
                       Qt::AlignLeft | Qt::AlignVCenter, rows[i].text, texts);
     }
+    return box;
 }
 
 // Qt's raster engine hands a fill of 96 rows or more to its thread pool in
@@ -272,6 +276,10 @@ void setUpChart(chart::Chart &c, ChartSet set)
     c.set3DPercent(10);
     c.setGradientStartColor(QColor(128, 255, 255));
     c.setGradientEndColor(QColor(192, 192, 192));
+    // The legend of kept curves may also take the bottom corners: the marks
+    // (told to the chart as they are drawn) mostly stand at the top.
+    c.setLegendCorners(
+        {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner});
     c.bottomAxis()->setTitle(tr("Час - t (мс)"));
     c.bottomAxis()->setAutomaticMinimum(false);
     c.bottomAxis()->setAutomaticMaximum(false);
@@ -421,9 +429,11 @@ QString readout(const core::Waveforms &w, const core::Instant &v)
            energies.join(", ");
 }
 
-void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,
-                const chart::ScaleMap &right, ChartSet set, const Marks &marks)
+std::vector<QRectF> paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x,
+                               const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
+                               const Marks &marks)
 {
+    std::vector<QRectF> taken;
     const core::Waveforms &w = marks.waves;
     p.setRenderHint(QPainter::Antialiasing, false);
     // Inside the plot also in a file that keeps no clip (SVG).
@@ -459,7 +469,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         const double left =
             std::clamp((x1 + x2) / 2 - width / 2, plot.left() + 2.0, plot.right() - 2.0 - width);
         boxedText(p, clip, QRectF(left, level - 4 - m.height(), width, m.height()), markColour,
-                  phase, marks.texts);
+                  phase, marks.texts, taken);
 
         // The amplitudes at their first peaks.
         struct Peak
@@ -495,7 +505,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                 box.translate(0, box.height() + 1);
             }
             placed.push_back(box);
-            boxedText(p, clip, box, peak.colour, text, marks.texts);
+            boxedText(p, clip, box, peak.colour, text, marks.texts, taken);
         }
     } else if (set == ChartSet::Power && marks.curves) {
         // Where p < 0 the source takes energy back: shaded down to 0.
@@ -523,7 +533,7 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
         clip.drawLine(p, QPointF(plot.left(), mean), QPointF(plot.right(), mean));
         const QString text = tr("P=%1").arg(withUnit(w.p, 4, watt));
         boxedText(p, clip, labelBox(p, plot, QPointF(plot.left() + 4, mean), text, true),
-                  meanColour, text, marks.texts);
+                  meanColour, text, marks.texts, taken);
     } else if (set == ChartSet::Energy) {
         const QString text = core::energyConstant(w)
                                  ? tr("Енергія кола стала: котушка й конденсатор обмінюються нею")
@@ -531,14 +541,15 @@ void paintMarks(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const 
                                        .arg(number_text::format(core::energySwing(w) * 100, 3));
         const TextMetrics m(p.font());
         const QRectF box(plot.left() + 6, plot.top() + 4, m.width(text) + 8, m.height());
-        boxedText(p, clip, box, black, text, marks.texts);
+        boxedText(p, clip, box, black, text, marks.texts, taken);
         const QString ratio = core::energyConstant(w)
                                   ? tr("Uсm/Um = Q = %1").arg(number_text::format(w.ucm / w.um, 4))
                                   : tr("Uсm/Um = %1").arg(number_text::format(w.ucm / w.um, 4));
         boxedText(p, clip, QRectF(box.left(), box.bottom() + 2, m.width(ratio) + 8, m.height()),
-                  green.darker(120), ratio, marks.texts);
+                  green.darker(120), ratio, marks.texts, taken);
     }
-    paintLegend(p, clip, plot, set, marks.texts);
+    taken.push_back(paintLegend(p, clip, plot, set, marks.texts));
+    return taken;
 }
 
 void paintCursor(QPainter &p, const QRect &plot, const chart::ScaleMap &x, const chart::ScaleMap &y,

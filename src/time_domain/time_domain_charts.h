@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -83,9 +84,10 @@ struct Marks
     chart::TextCache *texts = nullptr;
 };
 // Draws a set's marks; `right` is the right axis's map (voltages only).
-void paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
-                const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
-                const Marks &marks);
+// Returns the boxes its texts and its legend take.
+std::vector<QRectF> paintMarks(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,
+                               const chart::ScaleMap &y, const chart::ScaleMap &right, ChartSet set,
+                               const Marks &marks);
 // The cursor, on the screen only: a line at its time and each curve's value
 // there drawn as a dotted line to its axis.
 void paintCursor(QPainter &painter, const QRect &plot, const chart::ScaleMap &x,

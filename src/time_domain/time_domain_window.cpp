@@ -66,7 +66,7 @@ TForm6::TForm6(QWidget *parent)
             }
             time_domain::Marks m = marks();
             m.texts = &c->textCache();
-            time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, m);
+            c->setMarkBoxes(time_domain::paintMarks(p, plot, x, y, c->rightMap(plot), set, m));
         });
         c->setLiveLayer([this, set](QPainter &p, const QRect &plot, const chart::ScaleMap &x,
                                     const chart::ScaleMap &y, const chart::ScaleMap &right) {

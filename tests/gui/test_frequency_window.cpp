@@ -13,6 +13,7 @@
 // kept in the work file; the figures in words and for screen readers; the
 // cursor on the keyboard; and the report tools of its charts.
 
+#include "kept_legend.h"
 #include "window_fixture.h"
 
 #include "chart/chart.h"
@@ -158,6 +159,7 @@ class TestFrequencyWindow : public QObject
     void cursorOnTheKeyboard();
     void reportTools();
     void openedFromTheChartsMenu();
+    void keptLegendClearOfTheMarks();
 };
 
 void TestFrequencyWindow::buttonInFreeSpaceAfterPhasorButton()
@@ -754,6 +756,24 @@ void TestFrequencyWindow::openedFromTheChartsMenu()
     QCOMPARE(entry->text(), QString::fromUtf8("Частотні характеристики"));
     entry->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+// Kept curves' legend stands clear of every box of the window's marks, on
+// every chart, with resonance low, in the middle and high in the range.
+void TestFrequencyWindow::keptLegendClearOfTheMarks()
+{
+    w.coilTest();
+    for (const char *capacitance : {"2", "25", "500"}) {
+        w.circuit("100", capacitance);
+        openWindow();
+        for (int s = 0; s < frequency::chartSetCount; ++s) {
+            // Shown on its tab, at the size it has there.
+            window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(s);
+            chart::Chart *c = window()->chart(static_cast<ChartSet>(s));
+            verifyKeptLegendClearOfMarks(*c, {},
+                                         QStringLiteral("chart %1, C=%2").arg(s).arg(capacitance));
+        }
+    }
 }
 
 QTEST_MAIN(TestFrequencyWindow)

@@ -7,6 +7,7 @@
 // words, the keys that move in time, the phasor diagram turning in step, and
 // the window's state in the work file.
 
+#include "kept_legend.h"
 #include "window_fixture.h"
 
 #include "chart/chart.h"
@@ -95,6 +96,7 @@ class TestTimeDomainWindow : public QObject
     void keysMoveInTimeAndThePhasorsTurn();
     void chartsDescribedInWords();
     void workFileKeepsTheWindow();
+    void keptLegendClearOfTheMarks();
     void labReportSection();
 };
 
@@ -304,6 +306,30 @@ void TestTimeDomainWindow::chartsDescribedInWords()
           w.text("StaticText11").chopped(2), QString::fromUtf8("Енергія кола стала"),
           QString::fromUtf8("Uсm/Um = Q = 6,169")})
         QVERIFY2(description.contains(local(part)), qPrintable(part));
+}
+
+// Kept curves' legend stands clear of the window's marks: of every box they
+// told the chart, and in particular of the legend of the curves (top right)
+// and the energy statement (top left).
+void TestTimeDomainWindow::keptLegendClearOfTheMarks()
+{
+    w.coilTest();
+    for (const char *capacitance : {"25,8", "20", "40"}) {
+        w.circuit("100", capacitance);
+        openWindow();
+        for (int s = 0; s < time_domain::chartSetCount; ++s) {
+            // Shown on its tab, at the size it has there.
+            window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(s);
+            chart::Chart *c = window()->chart(static_cast<ChartSet>(s));
+            const QRect plot = c->plotGeometry().plot;
+            const int line = c->fontMetrics().height();
+            QList<QRect> marks{QRect(plot.right() - 30, plot.top() + 8, 24, 3 * line)};
+            if (static_cast<ChartSet>(s) == ChartSet::Energy)
+                marks << QRect(plot.left() + 8, plot.top() + 6, 80, 2 * line);
+            verifyKeptLegendClearOfMarks(*c, marks,
+                                         QStringLiteral("chart %1, C=%2").arg(s).arg(capacitance));
+        }
+    }
 }
 
 void TestTimeDomainWindow::workFileKeepsTheWindow()
