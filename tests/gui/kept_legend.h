@@ -10,7 +10,10 @@
 #include "chart/chart.h"
 
 #include <QImage>
+#include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 inline void verifyKeptLegendClearOfMarks(chart::Chart &c, const QList<QRect> &regions,
                                          const QString &what)
@@ -40,5 +43,23 @@ inline void verifyKeptLegendClearOfMarks(chart::Chart &c, const QList<QRect> &re
                                 .arg(what)
                                 .arg(r.x())
                                 .arg(r.y())));
+    }
+}
+
+// The same for every chart of a window that has a tab for each (its
+// PageControl1), each shown on its tab at the size it has there; `regions`
+// gives a chart's own regions to check besides the boxes.
+template <typename Window>
+void verifyKeptLegendsClearOfMarks(
+    Window &window, int charts, const QString &state,
+    const std::function<QList<QRect>(int, const chart::Chart &)> &regions = {})
+{
+    for (int s = 0; s < charts; ++s) {
+        window.template findChild<QTabWidget *>("PageControl1")->setCurrentIndex(s);
+        chart::Chart *c = window.chart(static_cast<decltype(window.currentSet())>(s));
+        verifyKeptLegendClearOfMarks(*c, regions ? regions(s, *c) : QList<QRect>{},
+                                     QStringLiteral("chart %1, %2").arg(s).arg(state));
+        if (QTest::currentTestFailed())
+            return;
     }
 }

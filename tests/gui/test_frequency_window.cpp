@@ -766,13 +766,8 @@ void TestFrequencyWindow::keptLegendClearOfTheMarks()
     for (const char *capacitance : {"2", "25", "500"}) {
         w.circuit("100", capacitance);
         openWindow();
-        for (int s = 0; s < frequency::chartSetCount; ++s) {
-            // Shown on its tab, at the size it has there.
-            window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(s);
-            chart::Chart *c = window()->chart(static_cast<ChartSet>(s));
-            verifyKeptLegendClearOfMarks(*c, {},
-                                         QStringLiteral("chart %1, C=%2").arg(s).arg(capacitance));
-        }
+        verifyKeptLegendsClearOfMarks(*window(), frequency::chartSetCount,
+                                      QStringLiteral("C=%1").arg(capacitance));
     }
 }
 

@@ -317,18 +317,16 @@ void TestTimeDomainWindow::keptLegendClearOfTheMarks()
     for (const char *capacitance : {"25,8", "20", "40"}) {
         w.circuit("100", capacitance);
         openWindow();
-        for (int s = 0; s < time_domain::chartSetCount; ++s) {
-            // Shown on its tab, at the size it has there.
-            window()->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(s);
-            chart::Chart *c = window()->chart(static_cast<ChartSet>(s));
-            const QRect plot = c->plotGeometry().plot;
-            const int line = c->fontMetrics().height();
-            QList<QRect> marks{QRect(plot.right() - 30, plot.top() + 8, 24, 3 * line)};
-            if (static_cast<ChartSet>(s) == ChartSet::Energy)
-                marks << QRect(plot.left() + 8, plot.top() + 6, 80, 2 * line);
-            verifyKeptLegendClearOfMarks(*c, marks,
-                                         QStringLiteral("chart %1, C=%2").arg(s).arg(capacitance));
-        }
+        verifyKeptLegendsClearOfMarks(
+            *window(), time_domain::chartSetCount, QStringLiteral("C=%1").arg(capacitance),
+            [](int s, const chart::Chart &c) {
+                const QRect plot = c.plotGeometry().plot;
+                const int line = c.fontMetrics().height();
+                QList<QRect> marks{QRect(plot.right() - 30, plot.top() + 8, 24, 3 * line)};
+                if (static_cast<ChartSet>(s) == ChartSet::Energy)
+                    marks << QRect(plot.left() + 8, plot.top() + 6, 80, 2 * line);
+                return marks;
+            });
     }
 }
 
