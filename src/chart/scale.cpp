@@ -176,16 +176,14 @@ ScaleMap::ScaleMap(Range values, double p1, double p2, bool logarithmic)
     factor_ = values.span() != 0 ? (p2 - p1) / values.span() : 0;
 }
 
-double ScaleMap::toPixel(double value) const
+// A map of zero span, or a logarithmic one.
+double ScaleMap::toPixelOther(double value) const
 {
     if (factor_ == 0)
         return (p1_ + p2_) / 2;
-    if (logarithmic_) {
-        if (!(value > 0))
-            return p1_ - 1e6 * (p2_ - p1_);
-        return p1_ + (std::log10(value) - std::log10(values_.min)) * factor_;
-    }
-    return p1_ + (value - values_.min) * factor_;
+    if (!(value > 0))
+        return p1_ - 1e6 * (p2_ - p1_);
+    return p1_ + (std::log10(value) - std::log10(values_.min)) * factor_;
 }
 
 double ScaleMap::toValue(double pixel) const

@@ -96,12 +96,20 @@ class ScaleMap
     double p1() const { return p1_; }
     double p2() const { return p2_; }
     bool logarithmic() const { return logarithmic_; }
-    double toPixel(double value) const;
+    double toPixel(double value) const
+    {
+        // A linear map inline: a curve maps every vertex.
+        if (logarithmic_ || factor_ == 0)
+            return toPixelOther(value);
+        return p1_ + (value - values_.min) * factor_;
+    }
     double toValue(double pixel) const;
 
     bool operator==(const ScaleMap &) const = default;
 
   private:
+    double toPixelOther(double value) const;
+
     Range values_{0, 1};
     double p1_ = 0;
     double p2_ = 1;
